@@ -6,6 +6,7 @@ using namespace CommandId;
 // clang-format off
 FXDEFMAP(Ordinax) OrdinaxMap[] = {
     FXMAPFUNC(SEL_COMMAND, ID_ABOUT, Ordinax::onAbout),
+    FXMAPFUNCS(SEL_COMMAND, ID_OPEN_DATA_FILE, ID_OPEN_IMAGE_FILE, Ordinax::openFile),
     FXMAPFUNC(SEL_COMMAND, ID_PASTE, Ordinax::onPaste),
     FXMAPFUNC(SEL_COMMAND, ID_UNDO_LAST_POINT, Ordinax::onUndoLastPoint),
     FXMAPFUNC(SEL_LEFTBUTTONPRESS, ID_IMAGE_VIEW, Ordinax::onImageClick),
@@ -20,6 +21,8 @@ FXDEFMAP(Ordinax) OrdinaxMap[] = {
     FXMAPFUNC(SEL_COMMAND, ID_AUTO_FIND_CURVE, Ordinax::onAutoFindCurve),
     FXMAPFUNC(SEL_COMMAND, ID_CLEAR_DATA, Ordinax::onClearData),
     FXMAPFUNC(SEL_COMMAND, ID_RESET_ALL, Ordinax::onResetAll),
+    FXMAPFUNC(SEL_COMMAND, ID_RECENT_FILE, Ordinax::openRecentFile),
+    FXMAPFUNC(SEL_COMMAND, ID_CLEAR_RECENT_LIST, Ordinax::clearRecentList),
     FXMAPFUNC(SEL_COMMAND, ID_RESTORE_DATA, Ordinax::onRestoreData),
     FXMAPFUNC(SEL_COMMAND, ID_POINT_TYPE, Ordinax::onPointTypeRadio),
     FXMAPFUNC(SEL_COMMAND, ID_RESET_IMAGE, Ordinax::onResetImage),
@@ -44,9 +47,11 @@ FXDEFMAP(Ordinax) OrdinaxMap[] = {
     FXMAPFUNC(SEL_RIGHTBUTTONRELEASE, ID_XY_VALUES, Ordinax::onXyValuesMenu),
     FXMAPFUNC(SEL_COMMAND, ID_CLEAR_XY_TABLE, Ordinax::onClearXyTable),
     FXMAPFUNC(SEL_COMMAND, ID_ORDER_XY_BY_X, Ordinax::onOrderXyTable),
+    FXMAPFUNC(SEL_COMMAND, ID_SAVE_DATA_FILE, Ordinax::saveDataFile),
     FXMAPFUNC(SEL_COMMAND, ID_MAX_FIT_ORDER, Ordinax::onMaxOrder),
     FXMAPFUNC(SEL_COMMAND, ID_OVERLAP_POINTS, Ordinax::onFitCommand),
     FXMAPFUNCS(SEL_COMMAND, ID_COPY_IMAGE_XY, ID_APPEND_IMAGE_XY, Ordinax::onCopyImagePointsToXy),
+    FXMAPFUNC(SEL_COMMAND, ID_RESET_DIRECTORY, Ordinax::resetDirectory),
     FXMAPFUNC(SEL_COMMAND, ID_TEMPERATURE_SCALE, Ordinax::onTemperatureScale),
     FXMAPFUNC(SEL_COMMAND, ID_X_IS_T, Ordinax::onXIsTemperature),
     FXMAPFUNC(SEL_RIGHTBUTTONRELEASE, ID_Y_SCALE, Ordinax::onYScaleMenu),

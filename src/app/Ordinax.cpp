@@ -1,6 +1,7 @@
 // Main window construction, start-up settings, the start-up timers, conversion factors and shutdown.
 #include "app/Ordinax.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "app/AppInfo.h"
@@ -78,6 +79,7 @@ Ordinax::Ordinax(FXApp* app)
 }
 
 Ordinax::~Ordinax() {
+    writeSettingsFile(AppInfo::settingsFile);
     getApp()->removeTimeout(this, CommandId::ID_RESTORE_GEOMETRY);
     getApp()->removeTimeout(this, CommandId::ID_MEASURE_LAYOUT);
     getApp()->removeChore(this, CommandId::ID_FIT_PLOT);
@@ -122,12 +124,28 @@ void Ordinax::applyStartupSettings() {
     magnifiedViewsOnBottom_MRB->setCheck(FALSE);
     applyTracingDefaults();
     restoreGeometry = {150, 100, 1100, 850};
-    // No settings file is read yet, so the first-run defaults always apply.
+    if (!readSettingsFile(AppInfo::settingsFile, false))
+        applyFirstRunDefaults();
+    applyStoredState(true);
+}
+
+// What a first start (or a settings file that could not be used) begins with, on top of anything read.
+void Ordinax::applyFirstRunDefaults() {
     resize(900, 800);
     restoreGeometry.width = 900;
     restoreGeometry.height = 800;
+    autoFindPoint_Chk->setCheck(TRUE);
+    numAutoFindPoints_LB->setCurrentItem(4);
+    numOfDecimalsInCoefficients_LB->setCurrentItem(4);
+    showMagnifiedViews();
+    rebuildCursors();
     numRowsInXYTable_LB->setCurrentItem(1);
     resizeXyTables();
+    std::fill(fitOrders, fitOrders + 6, 1);
+    excel_cell_TF->setText("A2");
+    fitType = 0;
+    axisScaleType[0] = axisScaleType[1] = 0;
+    numberFormatType[0] = numberFormatType[1] = 1;
 }
 
 bool Ordinax::loadConversionFactors() {

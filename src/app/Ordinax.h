@@ -16,6 +16,7 @@
 #include "fit/ZoneLimits.h"
 #include "image/Magnifier.h"
 #include "image/OverlayLog.h"
+#include "io/FileNames.h"
 #include "plot/DataPlot.h"
 #include "tables/Table_qvx1.h"
 #include "tables/TextField_qvx1.h"
@@ -37,6 +38,7 @@ public:
     long onMeasureLayout(FXObject*, FXSelector, void*);
     long onQuit(FXObject*, FXSelector, void*);
     void applyStartupSettings();
+    void applyFirstRunDefaults();
     bool loadConversionFactors();
     void setWindowTitleFor(const FXString& fileName);
 
@@ -128,6 +130,33 @@ public:
     FXButton* undoButton = nullptr;
     FXButton* rotationButtons[7] = {}; // ccw 0.1, ccw 0.025, cw 0.1, cw 0.025, 90 ccw, 90 cw, 180
     FXLabel* rotationLabel = nullptr;
+
+    // ---- Settings and data files, recent files, the save dialog (src/io/SettingsFile.cpp, StoredState.cpp,
+    //      FileCommands.cpp) ----
+    // Reads and applies a settings file, or a data file (which leaves the dialog folder and recent lists alone);
+    // false when it cannot be read or fewer than 30 of its lines were recognised.
+    bool readSettingsFile(const FXString& path, bool dataFileMode);
+    // Applies one "<key>value" line; false when the key is not taken.
+    bool applySetting(const std::string& key, const std::string& value, bool dataFileMode);
+    // Writes the whole state; the old file stays untouched when the new one cannot be written completely.
+    bool writeSettingsFile(const FXString& path);
+    void applyStoredState(bool startUp);
+    void readDataFile(const FXString& name);
+    // Moves or inserts a name at the top of list 0 (images) or 1 (data files); an empty name compacts the list.
+    void addRecentFile(const FXString& name, int list);
+    void showRecentFiles(int list);
+    // The save dialog: forces the extension of its pattern, refuses illegal names, asks before overwriting.
+    bool chooseSaveFile(const FXString& title, const FXString& patterns, const FXString& initialName,
+                        const FXString& folder, FXString& path);
+    long openFile(FXObject*, FXSelector, void*);
+    long saveDataFile(FXObject*, FXSelector, void*);
+    long openRecentFile(FXObject*, FXSelector, void*);
+    long clearRecentList(FXObject*, FXSelector, void*);
+    long resetDirectory(FXObject*, FXSelector, void*);
+    double fileVersion = 2.81; // the number of the last "version" line read; a file without one reads as current
+    RecentList recentImageFiles;
+    RecentList recentDataFiles;
+    FXString saveFileName; // the path the last completed save dialog accepted
 
     // ---- Image workspace: loading, paste, buffers (src/image/ImageWorkspace.cpp) ----
     bool loadImageFile(const FXString& path);

@@ -82,6 +82,7 @@ bool Ordinax::loadImageFile(const FXString& path) {
     setWindowTitleFor(path);
     showNewImage(std::move(decoded.pixels), decoded.width, decoded.height);
     resetForNewImage();
+    addRecentFile(path, 0);
     if (resizeWindowWithNewImage->getCheck()) fitWindowToImage();
     if (clearAxisDefinitionsWithNewImage->getCheck()) clearAxisDefinitions();
     getApp()->endWaitCursor();

@@ -146,6 +146,7 @@ void ModalAnswerer::answer(FXWindow* modal) {
         s.kind = "file";
         FXFileDialog* dialog = static_cast<FXFileDialog*>(modal);
         s.text = reply;
+        s.directory = dialog->getDirectory().text();
         seen.push_back(s);
         if (reply.empty() || reply == "Cancel") {
             if (reply.empty()) ADD_FAILURE() << "unscripted file dialog \"" << s.caption << "\"";
@@ -203,9 +204,7 @@ void GuiTest::SetUp() {
 }
 
 void GuiTest::TearDown() {
-    delete win;
-    win = nullptr;
-    settle();
+    closeWindow();
     modals->disarm();
     EXPECT_TRUE(modals->answers.empty()) << "unused scripted answers: " << modals->answers.size();
     delete modals;
@@ -221,6 +220,12 @@ Ordinax* GuiTest::window() {
         settle();
     }
     return win;
+}
+
+void GuiTest::closeWindow() {
+    delete win;
+    win = nullptr;
+    settle();
 }
 
 void GuiTest::settle(int milliseconds) { runEvents(milliseconds); }

@@ -16,6 +16,7 @@ struct SeenModal {
     std::string caption; // window title (empty for popups)
     std::string text;    // message text, or the file dialog's file name
     std::vector<std::string> entries; // popup entries in order
+    std::string directory;            // the folder a file dialog showed
 };
 
 // Answers modal windows from a queue: "OK", "Yes", "No", "Cancel", a file name for a file dialog,
@@ -56,6 +57,8 @@ protected:
 
     // Creates and shows the main window (call after preparing files in the working directory).
     Ordinax* window();
+    // Destroys the main window as quitting does (it writes its settings file); window() makes a new one.
+    void closeWindow();
     // Lets the event loop run until nothing is pending (timers due within the given time included).
     void settle(int milliseconds = 20);
     // Writes a file in the test's working directory.

@@ -1,0 +1,450 @@
+// The settings and data file: one table of keys, in writing order, each with how it is read and written.
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <unordered_map>
+
+#include "app/AppInfo.h"
+#include "app/Ordinax.h"
+#include "io/FileReplace.h"
+#include "io/SettingsLine.h"
+#include "io/TextFile.h"
+#include "platform/DebugOutput.h"
+
+namespace {
+std::string toStd(const FXString &text) { return std::string(text.text(), static_cast<size_t>(text.length())); }
+FXString toFX(const std::string &text) { return FXString(text.data(), static_cast<FXint>(text.size())); }
+
+std::string upperTrimmed(const std::string &value) {
+    std::string text = trimSetting(value);
+    for (char &c : text)
+        if (static_cast<unsigned char>(c) < 0x80)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// How one key is read (false when the key is not taken in this mode) and written (any number of lines).
+struct SettingRule {
+    const char *key;
+    std::function<bool(Ordinax &, const std::string &value, bool dataFileMode)> read;
+    std::function<void(Ordinax &, SettingsWriter &)> write;
+};
+
+SettingRule checkBox(const char *key, FXCheckButton *Ordinax::*box) {
+    return {key,
+            [box](Ordinax &w, const std::string &v, bool) {
+                (w.*box)->setCheck(readSettingFlag(v));
+                return true;
+            },
+            [key, box](Ordinax &w, SettingsWriter &out) { out.flag(key, (w.*box)->getCheck() == TRUE); }};
+}
+
+SettingRule menuCheck(const char *key, FXMenuCheck *Ordinax::*check) {
+    return {key,
+            [check](Ordinax &w, const std::string &v, bool) {
+                (w.*check)->setCheck(readSettingFlag(v));
+                return true;
+            },
+            [key, check](Ordinax &w, SettingsWriter &out) { out.flag(key, (w.*check)->getCheck() == TRUE); }};
+}
+
+SettingRule storedInt(const char *key, std::function<int &(Ordinax &)> member) {
+    return {key,
+            [member](Ordinax &w, const std::string &v, bool) {
+                member(w) = readSettingInt(v);
+                return true;
+            },
+            [key, member](Ordinax &w, SettingsWriter &out) { out.integer(key, member(w)); }};
+}
+
+// A magnified-view option: its flag and its menu check.
+SettingRule viewOption(const char *key, bool Ordinax::*flag, FXMenuCheck *Ordinax::*check, int timesWritten = 1) {
+    return {key,
+            [flag, check](Ordinax &w, const std::string &v, bool) {
+                w.*flag = readSettingFlag(v);
+                (w.*check)->setCheck(w.*flag);
+                return true;
+            },
+            [key, flag, timesWritten](Ordinax &w, SettingsWriter &out) {
+                for (int i = 0; i < timesWritten; i++)
+                    out.flag(key, w.*flag);
+            }};
+}
+
+// The selected entry of a list box; an index outside the list selects `fallback` (-1: nothing changes).
+SettingRule listIndex(const char *key, FXListBox *Ordinax::*list, int fallback) {
+    return {key,
+            [list, fallback](Ordinax &w, const std::string &v, bool) {
+                const int index = readSettingInt(v);
+                if (index >= 0 && index < (w.*list)->getNumItems())
+                    (w.*list)->setCurrentItem(index);
+                else if (fallback >= 0)
+                    (w.*list)->setCurrentItem(fallback);
+                return true;
+            },
+            [key, list](Ordinax &w, SettingsWriter &out) { out.integer(key, (w.*list)->getCurrentItem()); }};
+}
+
+// The real value of the minimum (row 0) or maximum (row 1) of an axis table.
+SettingRule axisRealValue(const char *key, Table_qvx1 *Ordinax::*table, int row) {
+    return {key,
+            [table, row](Ordinax &w, const std::string &v, bool) {
+                (w.*table)->setCellText(row, 0, toFX(v));
+                return true;
+            },
+            [key, table, row](Ordinax &w, SettingsWriter &out) { out.text(key, (w.*table)->cellString(row, 0)); }};
+}
+
+// A text field written as its number and restored through the preset buttons it belongs to.
+SettingRule presetField(const char *key, FXTextField *Ordinax::*field, void (Ordinax::*restore)(const FXString &)) {
+    return {key,
+            [restore](Ordinax &w, const std::string &v, bool) {
+                (w.*restore)(toFX(v));
+                return true;
+            },
+            [key, field](Ordinax &w, SettingsWriter &out) {
+                out.integer(key, readSettingInt(toStd((w.*field)->getText())));
+            }};
+}
+
+// A text field stored trimmed, upper-cased when asked.
+SettingRule textField(const char *key, std::function<FXTextField *(Ordinax &)> field, bool upper) {
+    return {key,
+            [field, upper](Ordinax &w, const std::string &v, bool) {
+                field(w)->setText(toFX(upper ? upperTrimmed(v) : trimSetting(v)));
+                return true;
+            },
+            [key, field](Ordinax &w, SettingsWriter &out) { out.text(key, toStd(field(w)->getText())); }};
+}
+
+// The name lists of the File menu; a data file neither reads nor changes them.
+SettingRule recentFiles(const char *key, int list) {
+    return {key,
+            [list](Ordinax &w, const std::string &v, bool dataFileMode) {
+                if (dataFileMode)
+                    return false;
+                const std::string value = trimSetting(v);
+                const size_t space = value.find(' ');
+                const int index = readSettingInt(value.substr(0, space));
+                const std::string name = space == std::string::npos ? std::string() : value.substr(space + 1);
+                if (index >= 0 && index < recentFileCount && !name.empty()) {
+                    (list == 0 ? w.recentImageFiles : w.recentDataFiles)[index] = name;
+                    w.showRecentFiles(list);
+                }
+                return true;
+            },
+            [key, list](Ordinax &w, SettingsWriter &out) {
+                const RecentList &names = list == 0 ? w.recentImageFiles : w.recentDataFiles;
+                for (int i = 0; i < recentFileCount; i++)
+                    if (!names[i].empty())
+                        out.indexedFields(key, i, {names[i]});
+            }};
+}
+
+bool readDirectory(Ordinax &w, const std::string &v, bool dataFileMode) {
+    if (dataFileMode)
+        return false;
+    const FXString folder = toFX(v);
+    w.directoryForUserFiles = FXStat::isDirectory(folder) ? folder : FXSystem::getCurrentDirectory();
+    return true;
+}
+
+bool readMagnifierPlace(Ordinax &w, const std::string &v, bool bottomKey) {
+    const bool on = readSettingFlag(v);
+    (bottomKey ? w.magnifiedViewsOnBottom_MRB : w.magnifiedViewsOnRightSide_MRB)->setCheck(on);
+    (bottomKey ? w.magnifiedViewsOnRightSide_MRB : w.magnifiedViewsOnBottom_MRB)->setCheck(!on);
+    return true;
+}
+
+void writeMagnifierPlace(Ordinax &w, SettingsWriter &out) {
+    if (w.magnifiedViewsOnRightSide_MRB->getCheck())
+        out.flag("magnifiedViewsOnRightSide_MRB", true);
+    else if (w.magnifiedViewsOnBottom_MRB->getCheck())
+        out.flag("magnifiedViewsOnBottom_MRB", true);
+}
+
+bool readRowCount(Ordinax &w, const std::string &v, bool) {
+    for (int i = 0; i < w.numRowsInXYTable_LB->getNumItems(); i++)
+        if (toStd(w.numRowsInXYTable_LB->getItemText(i)) == v) {
+            w.numRowsInXYTable_LB->setCurrentItem(i);
+            w.resizeXyTables();
+            break;
+        }
+    return true;
+}
+
+bool readDecimals(Ordinax &w, const std::string &v, bool) {
+    FXListBox *list = w.numOfDecimalsInCoefficients_LB;
+    const int index = readSettingInt(v);
+    if (index >= 0 && index < list->getNumItems())
+        list->setCurrentItem(index);
+    if (w.fileVersion < 1.4)
+        list->setCurrentItem(4);
+    return true;
+}
+
+bool readAutoFindPoints(Ordinax &w, const std::string &v, bool) {
+    const int index = readSettingInt(v);
+    if (index >= 0 && index < w.numAutoFindPoints_LB->getNumItems()) {
+        w.numAutoFindPoints_LB->setCurrentItem(index);
+        if (w.workImage)
+            w.imageView->setFocus();
+    }
+    return true;
+}
+
+bool readZoneMarker(Ordinax &w, const std::string &v, bool) {
+    std::vector<double> numbers;
+    if (scanSettingNumbers(v, "id", numbers) == 2 && numbers[0] >= 0 && numbers[0] <= 5)
+        w.upperLimits[static_cast<int>(numbers[0])] = numbers[1];
+    return true;
+}
+
+bool readFitOrder(Ordinax &w, const std::string &v, bool) {
+    std::vector<double> numbers;
+    scanSettingNumbers(v, "ii", numbers);
+    numbers.resize(2, 0);
+    const int index = static_cast<int>(numbers[0]), order = static_cast<int>(numbers[1]);
+    if (index < 0 || index > 5)
+        std::fill(w.fitOrders, w.fitOrders + 6, 1);
+    else
+        w.fitOrders[index] = order >= 1 && order <= 15 ? order : 2;
+    return true;
+}
+
+bool readCurveColor(Ordinax &w, const std::string &v, bool) {
+    std::vector<double> numbers;
+    if (scanSettingNumbers(v, "iii", numbers) == 3) {
+        uint32_t color = 0xFF000000;
+        for (int i = 0; i < 3; i++)
+            color |= (static_cast<uint32_t>(static_cast<int>(numbers[i])) & 0xFF) << (16 - 8 * i);
+        w.showCurveColor(color);
+    }
+    return true;
+}
+
+void writeCurveColor(Ordinax &w, SettingsWriter &out) {
+    const uint32_t color = w.curveColor();
+    out.text("curve_color", std::to_string((color >> 16) & 0xFF) + " " + std::to_string((color >> 8) & 0xFF) + " " +
+                                std::to_string(color & 0xFF));
+}
+
+bool readXyValues(Ordinax &w, const std::string &v, bool) {
+    std::vector<double> numbers;
+    if (scanSettingNumbers(v, "idd", numbers) != 3 || numbers[0] < 0 ||
+        numbers[0] >= w.xyValuesTable->getNumRows())
+        return true;
+    const std::vector<std::string> fields = settingFields(v);
+    if (fields.size() < 3)
+        return true;
+    const int row = static_cast<int>(numbers[0]);
+    w.xyValuesTable->setCellText(row, 0, toFX(trimSetting(fields[1])));
+    w.xyValuesTable->setCellText(row, 1, toFX(trimSetting(fields[2])));
+    return true;
+}
+
+void writeXyValues(Ordinax &w, SettingsWriter &out) {
+    Table_qvx1 *table = w.xyValuesTable;
+    for (int row = 0; row < table->getNumRows(); row++) {
+        const std::string x = trimSetting(table->cellString(row, 0)), y = trimSetting(table->cellString(row, 1));
+        if (x.empty() || y.empty())
+            break;
+        out.indexedFields("xyValues", row, {x, y});
+    }
+}
+
+std::vector<SettingRule> buildSettingRules() {
+    using W = Ordinax;
+    return {
+        {"version",
+         [](W &w, const std::string &v, bool) {
+             w.fileVersion = readSettingDouble(v);
+             return true;
+         },
+         [](W &, SettingsWriter &out) { out.text("version", AppInfo::version); }},
+        {"directoryForUserFiles", readDirectory,
+         [](W &w, SettingsWriter &out) { out.text("directoryForUserFiles", toStd(w.directoryForUserFiles)); }},
+        {"window_x",
+         [](W &w, const std::string &v, bool) {
+             w.restoreGeometry.x = readSettingInt(v);
+             return true;
+         },
+         [](W &w, SettingsWriter &out) { out.integer("window_x", w.getX()); }},
+        {"window_y",
+         [](W &w, const std::string &v, bool) {
+             w.restoreGeometry.y = readSettingInt(v);
+             return true;
+         },
+         [](W &w, SettingsWriter &out) { out.integer("window_y", w.getY()); }},
+        {"width",
+         [](W &w, const std::string &v, bool) {
+             const int width = readSettingInt(v);
+             w.restoreGeometry.width = width < 400 ? 900 : width;
+             return true;
+         },
+         [](W &w, SettingsWriter &out) { out.integer("width", w.getWidth()); }},
+        {"height",
+         [](W &w, const std::string &v, bool) {
+             const int height = readSettingInt(v);
+             w.restoreGeometry.height = height < 400 ? 800 : height;
+             return true;
+         },
+         [](W &w, SettingsWriter &out) { out.integer("height", w.getHeight()); }},
+        {"isMinimized",
+         [](W &w, const std::string &v, bool) {
+             w.wasMinimized = readSettingFlag(v);
+             return true;
+         },
+         [](W &w, SettingsWriter &out) { out.flag("isMinimized", w.isMinimized()); }},
+        storedInt("numberFormatType_x", [](W &w) -> int & { return w.numberFormatType[0]; }),
+        storedInt("numberFormatType_y", [](W &w) -> int & { return w.numberFormatType[1]; }),
+        checkBox("autoFindPoint_Chk", &W::autoFindPoint_Chk),
+        checkBox("proMode_Chk", &W::proMode_Chk),
+        checkBox("autoFindAxisMaxXY_Chk", &W::autoFindAxisMaxXY_Chk),
+        checkBox("roundXvalueToNearestInteger_Chk", &W::roundXvalueToNearestInteger_Chk),
+        menuCheck("turnOnAutoFindAxisWithNewImage_Chk", &W::turnOnAutoFindAxisWithNewImage_Chk),
+        checkBox("fullAuto_Chk", &W::fullAuto_Chk),
+        {"magnifiedViewsOnRightSide_MRB", [](W &w, const std::string &v, bool) { return readMagnifierPlace(w, v, false); },
+         writeMagnifierPlace},
+        {"magnifiedViewsOnBottom_MRB", [](W &w, const std::string &v, bool) { return readMagnifierPlace(w, v, true); },
+         [](W &, SettingsWriter &) {}},
+        menuCheck("resizeWindowWithNewImage", &W::resizeWindowWithNewImage),
+        menuCheck("clearAxisDefinitionsWithNewImage", &W::clearAxisDefinitionsWithNewImage),
+        menuCheck("cornerPointsSameColorAsDataPoints", &W::cornerPointsSameColorAsDataPoints),
+        menuCheck("warnForAxisMinMaxReversed", &W::warnForAxisMinMaxReversed),
+        menuCheck("warnForAxisLogScaling_Chk", &W::warnForAxisLogScaling_Chk),
+        menuCheck("setNumericFormatDependingOnAxisScaling", &W::setNumericFormatDependingOnAxisScaling),
+        checkBox("clearWhenDefiningNewCurveColor_Chk", &W::clearWhenDefiningNewCurveColor_Chk),
+        checkBox("autoOrderIncreasingWhenCopying_Chk", &W::autoOrderIncreasingWhenCopying_Chk),
+        storedInt("searchDirection", [](W &w) -> int & { return w.searchDirection; }),
+        {"numRowsInXYTable_LB", readRowCount,
+         [](W &w, SettingsWriter &out) {
+             out.text("numRowsInXYTable_LB",
+                      toStd(w.numRowsInXYTable_LB->getItemText(w.numRowsInXYTable_LB->getCurrentItem())));
+         }},
+        menuCheck("showLMPStuff_Chk", &W::showLMPStuff_Chk),
+        menuCheck("hideEqnCoefficientTables_Chk", &W::hideEqnCoefficientTables_Chk),
+        checkBox("xAxisIsTemperature_Chk", &W::xAxisIsTemperature_Chk),
+        storedInt("temperatureScale", [](W &w) -> int & { return w.temperatureScale; }),
+        {"y_axisScaleFactor",
+         [](W &w, const std::string &v, bool) {
+             w.yScaleField->setText(toFX(trimSetting(v)));
+             w.yScale = readSettingDouble(v);
+             return true;
+         },
+         [](W &w, SettingsWriter &out) { out.text("y_axisScaleFactor", toStd(w.yScaleField->getText())); }},
+        viewOption("showMagnifiedImage", &W::showMagnifiedImage, &W::showMagnifiedImageCheck, 2),
+        viewOption("showLineOnMagnifiedImage", &W::showLineOnMagnifiedImage, &W::showLineOnMagnifiedImageCheck),
+        viewOption("showScanDirectionMagnifiedImage", &W::showScanDirectionMagnifiedImage,
+                   &W::showScanDirectionMagnifiedImageCheck),
+        {"numOfDecimalsInCoefficients_LB", readDecimals,
+         [](W &w, SettingsWriter &out) {
+             out.integer("numOfDecimalsInCoefficients_LB", w.numOfDecimalsInCoefficients_LB->getCurrentItem());
+         }},
+        listIndex("numOfOverlapPoints_LB", &W::numOfOverlapPoints_LB, 1),
+        listIndex("numOfEquations_LB", &W::numOfEquations_LB, 1),
+        listIndex("maxFitOrder_LB", &W::maxFitOrder_LB, 3),
+        presetField("lineThickness_TF", &W::lineThickness_TF, &W::restoreSearchLength),
+        storedInt("plotPointSize", [](W &w) -> int & { return w.pointSizeIndex; }),
+        storedInt("dataSource", [](W &w) -> int & { return w.dataSource; }),
+        {"numAutoFindPoints_LB_LB", readAutoFindPoints,
+         [](W &w, SettingsWriter &out) {
+             out.integer("numAutoFindPoints_LB_LB", w.numAutoFindPoints_LB->getCurrentItem());
+         }},
+        storedInt("cursorType", [](W &w) -> int & { return w.cursorType; }),
+        storedInt("cursorColorIndex", [](W &w) -> int & { return w.cursorColorIndex; }),
+        storedInt("fitPlotFontSize", [](W &w) -> int & { return w.fitPlotFontSize; }),
+        storedInt("dataPointColorIndex", [](W &w) -> int & { return w.dataPointColorIndex; }),
+        storedInt("referencePointColorIndex", [](W &w) -> int & { return w.referencePointColorIndex; }),
+        checkBox("cursorSpacing_Chk", &W::cursorSpacing_Chk),
+        storedInt("axisScaleType_x", [](W &w) -> int & { return w.axisScaleType[0]; }),
+        storedInt("axisScaleType_y", [](W &w) -> int & { return w.axisScaleType[1]; }),
+        axisRealValue("min_x_axisDataPoints_TBL", &W::xAxisTable, 0),
+        axisRealValue("max_x_axisDataPoints_TBL", &W::xAxisTable, 1),
+        axisRealValue("min_y_axisDataPoints_TBL", &W::yAxisTable, 0),
+        axisRealValue("max_y_axisDataPoints_TBL", &W::yAxisTable, 1),
+        presetField("colorTol_TF", &W::colorTol_TF, &W::restoreColorTolerance),
+        menuCheck("includeRotationOnImage_Chk", &W::includeRotationOnImage_Chk),
+        storedInt("plotBackgroundColorIndex", [](W &w) -> int & { return w.plotBackground; }),
+        {"fitPlotZoneMarkers_real_x", readZoneMarker,
+         [](W &w, SettingsWriter &out) {
+             for (int i = 0; i < 6; i++)
+                 out.indexedDouble("fitPlotZoneMarkers_real_x", i, w.upperLimits[i]);
+         }},
+        {"fit_order", readFitOrder,
+         [](W &w, SettingsWriter &out) {
+             for (int i = 0; i < 6; i++)
+                 out.indexedFields("fit_order", i, {std::to_string(w.fitOrders[i])});
+         }},
+        storedInt("curveFitType", [](W &w) -> int & { return w.fitType; }),
+        checkBox("fillEmptyCellsWithZeros_Chk", &W::fillEmptyCellsWithZeros_Chk),
+        checkBox("showEquationOnImage_Chk", &W::showEquationOnImage_Chk),
+        checkBox("setEqnYIntercept_Chk", &W::setEqnYIntercept_Chk),
+        textField("equation_Y_intercept_TF", [](W &w) -> FXTextField * { return w.equation_Y_intercept_TF; }, true),
+        checkBox("lmp_ZEKA_formatting_Chk", &W::lmp_ZEKA_formatting_Chk),
+        checkBox("adjustEquationsWhenCopying_Chk", &W::adjustEquationsWhenCopying_Chk),
+        checkBox("writeBoundaryValuesAsNumbersNotLn_Chk", &W::writeBoundaryValuesAsNumbersNotLn_Chk),
+        checkBox("forceXBoundariesToWholeNumbers_Chk", &W::forceXBoundariesToWholeNumbers_Chk),
+        textField("excel_cell_TF", [](W &w) { return w.excel_cell_TF; }, true),
+        checkBox("constrainCursor_Chk", &W::constrainCursor_Chk),
+        checkBox("extendCursorAll_Chk", &W::extendCursorAll_Chk),
+        {"curve_color", readCurveColor, writeCurveColor},
+        {"xyValues", readXyValues, writeXyValues},
+        recentFiles("RecentImageFiles", 0),
+        recentFiles("RecentDataFiles", 1),
+    };
+}
+
+const std::vector<SettingRule> &settingRules() {
+    static const std::vector<SettingRule> rules = buildSettingRules();
+    return rules;
+}
+
+const SettingRule *ruleFor(const std::string &key) {
+    static const std::unordered_map<std::string, const SettingRule *> byKey = [] {
+        std::unordered_map<std::string, const SettingRule *> map;
+        for (const SettingRule &rule : settingRules())
+            map[std::string("<") + rule.key + ">"] = &rule;
+        return map;
+    }();
+    const auto found = byKey.find(key);
+    return found == byKey.end() ? nullptr : found->second;
+}
+
+// A damaged file can hold millions of unknown lines: only the first ones are reported.
+constexpr int reportedUnknownLines = 100;
+} // namespace
+
+bool Ordinax::applySetting(const std::string &key, const std::string &value, bool dataFileMode) {
+    const SettingRule *rule = ruleFor(key);
+    return rule && rule->read(*this, value, dataFileMode);
+}
+
+bool Ordinax::readSettingsFile(const FXString &path, bool dataFileMode) {
+    std::vector<std::string> lines;
+    if (!readTextLines(toStd(path), lines) || lines.empty())
+        return false;
+    int recognised = 0, unknown = 0;
+    for (const std::string &line : lines) {
+        const SettingLine setting = splitSettingLine(line);
+        if (applySetting(setting.key, setting.value, dataFileMode))
+            recognised++;
+        else if (++unknown <= reportedUnknownLines)
+            debugOutput("Ini file parameter not found: \"" + line.substr(0, 4096) + "\"");
+    }
+    if (recognised < 30)
+        return false;
+    const bool interceptOn = setEqnYIntercept_Chk->getCheck() && setEqnYIntercept_Chk->isEnabled();
+    if (interceptOn)
+        equation_Y_intercept_TF->enable();
+    else
+        equation_Y_intercept_TF->disable();
+    return true;
+}
+
+bool Ordinax::writeSettingsFile(const FXString &path) {
+    SettingsWriter out;
+    for (const SettingRule &rule : settingRules())
+        rule.write(*this, out);
+    return replaceFileContents(toStd(path), out.contents());
+}

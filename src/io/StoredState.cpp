@@ -1,0 +1,87 @@
+// Bringing every control in line with the state a settings or data file left in members and widgets.
+#include "app/Ordinax.h"
+
+#include <algorithm>
+
+#include "fit/FitControls.h"
+
+namespace {
+const FXColor kYellow = FXRGB(255, 255, 0);
+
+template <class Radio, size_t N> void checkExactly(Radio *const (&radios)[N], int chosen) {
+    for (size_t i = 0; i < N; i++)
+        radios[i]->setCheck(static_cast<int>(i) == chosen);
+}
+} // namespace
+
+void Ordinax::applyStoredState(bool startUp) {
+    if (developerMode) {
+        numOfDecimalsInCoefficients_LB->setCurrentItem(9);
+        numOfDecimalsInCoefficients_LB->disable();
+        maxFitOrder_LB->setCurrentItem(std::min(6, maxFitOrder_LB->getNumItems() - 1));
+        maxFitOrder_LB->disable();
+        writeBoundaryValuesAsNumbersNotLn_Chk->setCheck(TRUE);
+        writeBoundaryValuesAsNumbersNotLn_Chk->disable();
+    }
+    if (pointSizeIndex < 0 || pointSizeIndex > 3)
+        pointSizeIndex = 1;
+    checkExactly(pointSizeRadios, pointSizeIndex);
+    syncScaleTypeRadios();
+    if (startUp) {
+        computeViewOffset();
+        nextPointType = 0;
+    }
+    setSearchColorFromSwatch();
+
+    applyCursorStyle();
+    syncDataPointColor();
+    syncReferencePointColor();
+    syncNumberFormatRadios();
+    if (plotBackground < 0 || plotBackground > 2)
+        plotBackground = 1;
+    checkExactly(plotBackgroundRadios, plotBackground);
+    applyOrderWhenCopying();
+    if (fitPlotFontSize < 8 || fitPlotFontSize > 20)
+        fitPlotFontSize = 10;
+    fontSizeList->setCurrentItem(fitPlotFontSize - 8);
+    setFitPlotFontSize(fitPlotFontSize);
+    roundXvalueToNearestInteger_Chk->setBackColor(roundXvalueToNearestInteger_Chk->getCheck() ? kYellow
+                                                                                               : buttonNormalColor);
+
+    pointType = 0;
+    showPointType(0);
+    updatePointTableHatching();
+    showMagnifiedViews();
+    placeMagnifiedViews();
+
+    applyFitType();
+    showDataSource();
+    applyEquationCount();
+    for (int row = 0; row < 6; row++)
+        setOrder(row, fitOrders[row]);
+    if (fitType == 5 && lmp_ZEKA_formatting_Chk->getCheck())
+        excel_cell_TF->disable();
+    else
+        excel_cell_TF->enable();
+
+    colorAxisTables();
+    fineRotation = 0;
+    wholeRotation = 0;
+    rotationCentre = FXPoint(-1, -1);
+    showRotation();
+
+    if (!xyValuesTable->isCellEmpty(0, 0))
+        mainTabs->setCurrent(1, FALSE);
+
+    xAxisIsTemperature_Chk->setBackColor(xAxisIsTemperature_Chk->getCheck() ? kYellow : controlNormalColor);
+    if (temperatureScale < 0 || temperatureScale > 5)
+        temperatureScale = 0;
+    temperatureScaleList->setCurrentItem(temperatureScale);
+    yScaleField->setBackColor(yScaleHighlighted(yScaleField->getFieldDouble()) ? kYellow : fitFieldNormalColor);
+
+    handle(this, FXSEL(SEL_COMMAND, CommandId::ID_HIDE_COEFFICIENT_TABLES), nullptr);
+
+    showSearchDirection();
+    showPickLocation();
+    syncPointSearchControls();
+}

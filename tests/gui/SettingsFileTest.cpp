@@ -1,0 +1,284 @@
+// The settings file at start-up and exit, and data files read through "Open data file".
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "GuiFixture.h"
+
+using namespace CommandId;
+
+namespace {
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::stringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+std::string key(const std::string& line) { return line.substr(0, line.find('>') + 1); }
+
+// The file with the value of every line of `key` replaced (or the line dropped when value is null).
+std::string withValue(const std::string& text, const std::string& lineKey, const char* value) {
+    std::string out;
+    for (const std::string& line : lines(text)) {
+        if (key(line) != lineKey)
+            out += line + "\n";
+        else if (value)
+            out += lineKey + value + "\n";
+    }
+    return out;
+}
+
+std::string cell(Table_qvx1* table, int row, int column) { return table->cellString(row, column); }
+} // namespace
+
+class SettingsFileTest : public GuiTest {
+protected:
+    // The settings file a first start writes at exit.
+    std::string defaultSettings() {
+        window();
+        closeWindow();
+        return readFile(workDir + "/Ordinax.ini");
+    }
+    // Opens a data file through the File menu's dialog.
+    void openDataFile(const std::string& path) {
+        modals->expect(path);
+        command(ID_OPEN_DATA_FILE);
+    }
+};
+
+TEST_F(SettingsFileTest, FirstStartWritesTheSettingsFileAtExit) {
+    const std::string text = defaultSettings();
+    const std::vector<std::string> written = lines(text);
+    ASSERT_GT(written.size(), 60u);
+    EXPECT_EQ(written[0], "<version>2.81");
+    EXPECT_EQ(written[1], "<directoryForUserFiles>" + workDir);
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+    EXPECT_NE(text.find("<width>900\n<height>800\n"), std::string::npos);
+    EXPECT_NE(text.find("<showMagnifiedImage>1\n<showMagnifiedImage>1\n"), std::string::npos);
+    EXPECT_NE(text.find("<fitPlotZoneMarkers_real_x>0 -1.000000e+100\n"), std::string::npos);
+    EXPECT_NE(text.find("<curve_color>0 0 0\n"), std::string::npos);
+    EXPECT_NE(text.find("<numRowsInXYTable_LB>500\n"), std::string::npos);
+    EXPECT_EQ(text.find("RecentImageFiles"), std::string::npos) << "empty recent lists write no lines";
+    for (const std::string& line : written) EXPECT_EQ(line[0], '<') << line;
+}
+
+// Every key set to a value other than its default is read at start-up and written back the same at exit.
+TEST_F(SettingsFileTest, EveryKeySurvivesARoundTrip) {
+    const std::string subfolder = workDir + "/data";
+    std::filesystem::create_directory(subfolder);
+    const std::map<std::string, std::string> changed = {
+        {"<directoryForUserFiles>", subfolder},
+        {"<numberFormatType_x>", "1"},
+        {"<numberFormatType_y>", "0"},
+        {"<autoFindPoint_Chk>", "0"},
+        {"<autoFindAxisMaxXY_Chk>", "1"},
+        {"<roundXvalueToNearestInteger_Chk>", "1"},
+        {"<turnOnAutoFindAxisWithNewImage_Chk>", "1"},
+        {"<fullAuto_Chk>", "1"},
+        {"<resizeWindowWithNewImage>", "0"},
+        {"<clearAxisDefinitionsWithNewImage>", "1"},
+        {"<cornerPointsSameColorAsDataPoints>", "0"},
+        {"<warnForAxisMinMaxReversed>", "0"},
+        {"<warnForAxisLogScaling_Chk>", "0"},
+        {"<setNumericFormatDependingOnAxisScaling>", "0"},
+        {"<clearWhenDefiningNewCurveColor_Chk>", "1"},
+        {"<autoOrderIncreasingWhenCopying_Chk>", "1"},
+        {"<searchDirection>", "2"},
+        {"<numRowsInXYTable_LB>", "1,000"},
+        {"<showLMPStuff_Chk>", "1"},
+        {"<hideEqnCoefficientTables_Chk>", "1"},
+        {"<xAxisIsTemperature_Chk>", "1"},
+        {"<temperatureScale>", "3"},
+        {"<y_axisScaleFactor>", "2.5"},
+        {"<showMagnifiedImage>", "0"},
+        {"<showLineOnMagnifiedImage>", "0"},
+        {"<showScanDirectionMagnifiedImage>", "0"},
+        {"<numOfDecimalsInCoefficients_LB>", "6"},
+        {"<numOfOverlapPoints_LB>", "3"},
+        {"<numOfEquations_LB>", "2"},
+        {"<maxFitOrder_LB>", "7"},
+        {"<lineThickness_TF>", "50"},
+        {"<plotPointSize>", "2"},
+        {"<dataSource>", "1"},
+        {"<numAutoFindPoints_LB_LB>", "2"},
+        {"<cursorType>", "1"},
+        {"<cursorColorIndex>", "2"},
+        {"<fitPlotFontSize>", "14"},
+        {"<dataPointColorIndex>", "3"},
+        {"<referencePointColorIndex>", "5"},
+        {"<cursorSpacing_Chk>", "1"},
+        {"<axisScaleType_x>", "1"},
+        {"<min_x_axisDataPoints_TBL>", "1"},
+        {"<max_x_axisDataPoints_TBL>", "1000"},
+        {"<min_y_axisDataPoints_TBL>", "-5"},
+        {"<max_y_axisDataPoints_TBL>", "50"},
+        {"<colorTol_TF>", "25"},
+        {"<includeRotationOnImage_Chk>", "1"},
+        {"<plotBackgroundColorIndex>", "2"},
+        {"<curveFitType>", "1"},
+        {"<fillEmptyCellsWithZeros_Chk>", "1"},
+        {"<showEquationOnImage_Chk>", "0"},
+        {"<setEqnYIntercept_Chk>", "1"},
+        {"<equation_Y_intercept_TF>", "1.5"},
+        {"<lmp_ZEKA_formatting_Chk>", "1"},
+        {"<adjustEquationsWhenCopying_Chk>", "1"},
+        {"<writeBoundaryValuesAsNumbersNotLn_Chk>", "1"},
+        {"<forceXBoundariesToWholeNumbers_Chk>", "1"},
+        {"<excel_cell_TF>", "B7"},
+        {"<constrainCursor_Chk>", "1"},
+        {"<extendCursorAll_Chk>", "1"},
+        {"<curve_color>", "12 34 56"},
+    };
+    std::string input;
+    for (const std::string& line : lines(defaultSettings())) {
+        const auto found = changed.find(key(line));
+        if (key(line) == "<magnifiedViewsOnRightSide_MRB>")
+            input += "<magnifiedViewsOnBottom_MRB>1\n";
+        else if (key(line) == "<fitPlotZoneMarkers_real_x>" && line[27] == '0')
+            input += "<fitPlotZoneMarkers_real_x>0 1.250000e+00\n";
+        else if (key(line) == "<fit_order>" && line[11] <= '2')
+            input += "<fit_order>" + line.substr(11, 1) + " " + std::to_string(line[11] - '0' + 3) + "\n";
+        else
+            input += found == changed.end() ? line + "\n" : found->first + found->second + "\n";
+    }
+    input += "<xyValues>0 1 2\n<xyValues>1 3.5 4e2\n<xyValues>2 5 -6\n";
+    input += "<RecentImageFiles>0 /pictures/a.gif\n<RecentImageFiles>1 /pictures/with space.bmp\n";
+    input += "<RecentDataFiles>0 /data/c.odx\n";
+    for (const auto& [k, v] : changed) ASSERT_NE(input.find(k + v + "\n"), std::string::npos) << k;
+    writeFile("Ordinax.ini", input);
+
+    Ordinax* win = window();
+    settle(50);
+    EXPECT_EQ(cell(win->xyValuesTable, 1, 0), "3.5");
+    EXPECT_EQ(win->mainTabs->getCurrent(), 1) << "xy values show their page";
+    EXPECT_TRUE(win->recentImageEntries[1]->shown());
+    EXPECT_EQ(std::string(win->recentImageEntries[1]->getText().text()), "/pictures/with space.bmp");
+    EXPECT_TRUE(win->clearRecentDataEntry->isEnabled());
+    closeWindow();
+    const std::vector<std::string> expected = lines(input), written = lines(readFile(workDir + "/Ordinax.ini"));
+    ASSERT_EQ(written.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); i++) {
+        if (key(expected[i]) != "<window_x>" && key(expected[i]) != "<window_y>")
+            EXPECT_EQ(written[i], expected[i]);
+    }
+}
+
+TEST_F(SettingsFileTest, StartUpRestoresWhatTheUserSees) {
+    std::string text = defaultSettings();
+    text = withValue(text, "<width>", "1000");
+    text = withValue(text, "<height>", "700");
+    text = withValue(text, "<min_x_axisDataPoints_TBL>", "0.5");
+    text = withValue(text, "<colorTol_TF>", "100");
+    text = withValue(text, "<curve_color>", "255 0 0");
+    text = withValue(text, "<proMode_Chk>", "1");
+    text = withValue(text, "<autoFindPoint_Chk>", "0");
+    writeFile("Ordinax.ini", text + "<xyValues>0 7 8\n");
+    Ordinax* win = window();
+    settle(50);
+    EXPECT_EQ(win->getWidth(), 1000);
+    EXPECT_EQ(win->getHeight(), 700);
+    EXPECT_EQ(cell(win->xAxisTable, 0, 0), "0.5");
+    EXPECT_EQ(cell(win->xyValuesTable, 0, 1), "8");
+    EXPECT_EQ(win->toleranceButtons[2]->getBackColor(), FXRGB(0, 200, 0));
+    EXPECT_EQ(std::string(win->curveColorSwatch->getText().text()), "255    0    0");
+    EXPECT_TRUE(win->autoFindPoint_Chk->getCheck()) << "Pro mode keeps the point search on";
+    EXPECT_FALSE(win->autoFindPoint_Chk->isEnabled());
+    EXPECT_EQ(std::string(win->rotationLabel->getText().text()), "rotation = 0.000 deg.");
+}
+
+// A file needs 30 recognised lines; what a shorter one holds stays applied under the first-run defaults.
+TEST_F(SettingsFileTest, TooFewRecognisedLinesFallBackToFirstRunDefaults) {
+    for (const int recognised : {29, 30}) {
+        std::string text = "<autoFindPoint_Chk>0\n<not a key>1\nno bracket at all\n";
+        for (int i = 1; i < recognised; i++) text += "<cursorType>1\n";
+        text += "<width>1000\n";
+        writeFile("Ordinax.ini", withValue(text, "<width>", nullptr));
+        Ordinax* win = window();
+        settle(50);
+        EXPECT_EQ(win->autoFindPoint_Chk->getCheck() == TRUE, recognised == 29) << recognised;
+        EXPECT_TRUE(win->cursorTypeRadios[1]->getCheck()) << recognised;
+        closeWindow();
+    }
+}
+
+TEST_F(SettingsFileTest, WindowSizeAndStateRules) {
+    const std::string base = defaultSettings();
+    struct Case {
+        const char* width;
+        int shownWidth;
+        const char* minimized;
+    } cases[] = {{"399", 900, "2"}, {"400", 400, "0"}};
+    for (const Case& c : cases) {
+        writeFile("Ordinax.ini", withValue(withValue(base, "<width>", c.width), "<isMinimized>", c.minimized));
+        Ordinax* win = window();
+        settle(50);
+        EXPECT_EQ(win->getWidth(), c.shownWidth) << c.width;
+        EXPECT_GE(win->getX(), 50) << "a minimized flag of 2 reads as false, not as the minimized placement";
+        closeWindow();
+    }
+}
+
+TEST_F(SettingsFileTest, EncodingsAndLineEndsReadAlike) {
+    const std::string base = withValue(defaultSettings(), "<excel_cell_TF>", "c9 ");
+    std::string crlf, utf16 = "\xFF\xFE";
+    for (const std::string& line : lines(base)) crlf += line + "\r\n";
+    crlf.insert(crlf.find("<excel_cell_TF>") + 15, "\r");
+    for (char c : crlf) utf16 += std::string{c, '\0'};
+    const std::map<std::string, std::string> files = {
+        {"lf.odx", base}, {"crlf.odx", crlf}, {"utf16.odx", utf16}, {"mark8.odx", "\xEF\xBB\xBF" + base}};
+    window();
+    for (const auto& [name, content] : files) {
+        writeFile(name, content);
+        window()->excel_cell_TF->setText("A2");
+        openDataFile(workDir + "/" + name);
+        EXPECT_EQ(std::string(window()->excel_cell_TF->getText().text()), "C9") << name;
+    }
+    EXPECT_EQ(modals->seen.size(), files.size()) << "no file gave an error";
+}
+
+TEST_F(SettingsFileTest, DataFileRulesForVersionsOrdersAndRows) {
+    const std::string base = defaultSettings();
+    std::string text = withValue(base, "<version>", nullptr);
+    text = "<_version>1.3\n" + withValue(text, "<numOfDecimalsInCoefficients_LB>", "6");
+    text = withValue(text, "<maxFitOrder_LB>", "14");
+    text = withValue(text, "<fit_order>", nullptr) + "<fit_order>0 5\n<fit_order>7 3\n<fit_order>2 16\n";
+    text += "<xyValues>0 1 2\n<xyValues>499 3 4\n<xyValues>500 5 6\n<xyValues>-1 5 6\n<xyValues>1 x 6\n";
+    text = withValue(text, "<directoryForUserFiles>", "/") + "<RecentDataFiles>0 /elsewhere/x.odx\n";
+    writeFile("rules.odx", text);
+    Ordinax* win = window();
+    openDataFile(workDir + "/rules.odx");
+    EXPECT_EQ(win->numOfDecimalsInCoefficients_LB->getCurrentItem(), 4) << "files before 1.4 use 4 decimals";
+    EXPECT_EQ(std::string(win->orderLabels[0]->getText().text()), std::string(win->orderLabels[1]->getText().text()))
+        << "an order index outside 0..5 sets all orders to 1";
+    EXPECT_EQ(win->fitOrders[0], 1);
+    EXPECT_EQ(win->fitOrders[2], 2) << "an order outside 1..15 reads as 2";
+    EXPECT_EQ(cell(win->xyValuesTable, 0, 0), "1");
+    EXPECT_EQ(cell(win->xyValuesTable, 499, 1), "4");
+    EXPECT_EQ(cell(win->xyValuesTable, 1, 0), "");
+    EXPECT_EQ(win->xyValuesTable->getNumRows(), 500);
+    EXPECT_EQ(std::string(win->directoryForUserFiles.text()), workDir) << "a data file keeps the dialog folder";
+    EXPECT_FALSE(win->recentDataEntries[1]->shown()) << "a data file's recent names are not taken";
+    EXPECT_EQ(std::string(win->recentDataEntries[0]->getText().text()), workDir + "/rules.odx");
+}
+
+TEST_F(SettingsFileTest, UnreadableDataFileIsReportedAfterClearingTheTables) {
+    window()->xyValuesTable->setCellText(0, 0, "9");
+    writeFile("bad.odx", std::string("\0\0\xFE\xFF", 4) + "<garbage>");
+    modals->expect(workDir + "/bad.odx");
+    modals->expect("OK");
+    command(ID_OPEN_DATA_FILE);
+    ASSERT_EQ(modals->seen.size(), 2u);
+    EXPECT_EQ(modals->seen[1].caption, "Error");
+    EXPECT_EQ(modals->seen[1].text, "Unknown error reading file");
+    EXPECT_EQ(cell(window()->xyValuesTable, 0, 0), "");
+    EXPECT_FALSE(window()->clearRecentDataEntry->isEnabled());
+}
