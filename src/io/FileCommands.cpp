@@ -11,7 +11,9 @@ using namespace CommandId;
 namespace {
 const char *const kDataExtension = "odx";
 
-std::string toStd(const FXString &text) { return std::string(text.text(), static_cast<size_t>(text.length())); }
+std::string toStd(const FXString &text) {
+    return std::string(text.text(), static_cast<size_t>(text.length()));
+}
 } // namespace
 
 long Ordinax::openFile(FXObject *, FXSelector sel, void *) {
@@ -54,8 +56,9 @@ long Ordinax::saveDataFile(FXObject *, FXSelector, void *) {
     directoryForUserFiles = FXPath::directory(saveFileName);
     // A file that could not be written is reported, and its name stays out of the recent list.
     if (!writeSettingsFile(saveFileName)) {
-        Dialogs::error(this, "File error",
-                       FXStringFormat("File \"%s\" could not be written, try a different name.", saveFileName.text()));
+        Dialogs::error(
+            this, "File error",
+            FXStringFormat("File \"%s\" could not be written, try a different name.", saveFileName.text()));
         return 1;
     }
     addRecentFile(saveFileName, 1);
@@ -157,15 +160,17 @@ bool Ordinax::chooseSaveFile(const FXString &title, const FXString &patterns, co
             return false;
         const FXString chosen = dialog.getFilename();
         directory = FXPath::directory(chosen);
-        const std::string extension = patternExtension(toStd(dialog.getPatternText(dialog.getCurrentPattern())));
+        const std::string extension =
+            patternExtension(toStd(dialog.getPatternText(dialog.getCurrentPattern())));
         FXString message;
         if (extension.empty()) {
             message = "Illegal/unknown file extension.";
         } else {
             const std::string forced = withExtension(toStd(chosen), extension);
             if (fileNameIsIllegal(forced)) {
-                message = FXString("Your filename contains illegal characters.\n\nIllegal characters include: ") +
-                          illegalFileNameCharacters;
+                message =
+                    FXString("Your filename contains illegal characters.\n\nIllegal characters include: ") +
+                    illegalFileNameCharacters;
             } else {
                 const FXString candidate(forced.c_str());
                 if (!FXStat::exists(candidate) ||

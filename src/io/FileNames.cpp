@@ -24,9 +24,8 @@ std::string patternExtension(const std::string &pattern) {
     if (close < dot)
         return std::string();
     const std::string extension = pattern.substr(dot + 1, close - dot - 1);
-    const bool plain = std::all_of(extension.begin(), extension.end(), [](unsigned char c) {
-        return (c < 0x80 && std::isalnum(c)) || c == '_';
-    });
+    const bool plain = std::all_of(extension.begin(), extension.end(),
+                                   [](unsigned char c) { return (c < 0x80 && std::isalnum(c)) || c == '_'; });
     return plain ? extension : std::string();
 }
 
@@ -40,7 +39,9 @@ size_t fileNameStart(const std::string &path) {
 }
 } // namespace
 
-std::string fileNamePart(const std::string &path) { return path.substr(fileNameStart(path)); }
+std::string fileNamePart(const std::string &path) {
+    return path.substr(fileNameStart(path));
+}
 
 std::string withExtension(const std::string &path, const std::string &extension) {
     const size_t start = fileNameStart(path);
@@ -59,7 +60,8 @@ bool fileNameIsIllegal(const std::string &path) {
 void addRecentName(RecentList &list, const std::string &name) {
     if (name.empty()) {
         RecentList compacted;
-        std::copy_if(list.begin(), list.end(), compacted.begin(), [](const std::string &s) { return !s.empty(); });
+        std::copy_if(list.begin(), list.end(), compacted.begin(),
+                     [](const std::string &s) { return !s.empty(); });
         list = compacted;
         return;
     }

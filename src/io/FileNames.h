@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-// The extension inside a pattern such as "Bitmap (*.bmp)", or empty when the pattern does not name exactly one
-// plain extension (letters, digits and '_').
+// The extension inside a pattern such as "Bitmap (*.bmp)", or empty when the pattern does not name exactly
+// one plain extension (letters, digits and '_').
 std::string patternExtension(const std::string &pattern);
 
 // The path with its extension (after the last '.' of the file-name part) replaced by `extension`.
@@ -23,5 +23,6 @@ bool fileNameIsIllegal(const std::string &path);
 constexpr int recentFileCount = 10;
 using RecentList = std::array<std::string, recentFileCount>;
 
-// A name moves (or is inserted) to the top, an eleventh name drops the oldest; an empty name compacts the list.
+// A name moves (or is inserted) to the top, an eleventh name drops the oldest; an empty name compacts the
+// list.
 void addRecentName(RecentList &list, const std::string &name);

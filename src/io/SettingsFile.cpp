@@ -12,8 +12,12 @@
 #include "platform/DebugOutput.h"
 
 namespace {
-std::string toStd(const FXString &text) { return std::string(text.text(), static_cast<size_t>(text.length())); }
-FXString toFX(const std::string &text) { return FXString(text.data(), static_cast<FXint>(text.size())); }
+std::string toStd(const FXString &text) {
+    return std::string(text.text(), static_cast<size_t>(text.length()));
+}
+FXString toFX(const std::string &text) {
+    return FXString(text.data(), static_cast<FXint>(text.size()));
+}
 
 std::string upperTrimmed(const std::string &value) {
     std::string text = trimSetting(value);
@@ -58,7 +62,8 @@ SettingRule storedInt(const char *key, std::function<int &(Ordinax &)> member) {
 }
 
 // A magnified-view option: its flag and its menu check.
-SettingRule viewOption(const char *key, bool Ordinax::*flag, FXMenuCheck *Ordinax::*check, int timesWritten = 1) {
+SettingRule viewOption(const char *key, bool Ordinax::*flag, FXMenuCheck *Ordinax::*check,
+                       int timesWritten = 1) {
     return {key,
             [flag, check](Ordinax &w, const std::string &v, bool) {
                 w.*flag = readSettingFlag(v);
@@ -92,11 +97,14 @@ SettingRule axisRealValue(const char *key, Table_qvx1 *Ordinax::*table, int row)
                 (w.*table)->setCellText(row, 0, toFX(v));
                 return true;
             },
-            [key, table, row](Ordinax &w, SettingsWriter &out) { out.text(key, (w.*table)->cellString(row, 0)); }};
+            [key, table, row](Ordinax &w, SettingsWriter &out) {
+                out.text(key, (w.*table)->cellString(row, 0));
+            }};
 }
 
 // A text field written as its number and restored through the preset buttons it belongs to.
-SettingRule presetField(const char *key, FXTextField *Ordinax::*field, void (Ordinax::*restore)(const FXString &)) {
+SettingRule presetField(const char *key, FXTextField *Ordinax::*field,
+                        void (Ordinax::*restore)(const FXString &)) {
     return {key,
             [restore](Ordinax &w, const std::string &v, bool) {
                 (w.*restore)(toFX(v));
@@ -225,8 +233,8 @@ bool readCurveColor(Ordinax &w, const std::string &v, bool) {
 
 void writeCurveColor(Ordinax &w, SettingsWriter &out) {
     const uint32_t color = w.curveColor();
-    out.text("curve_color", std::to_string((color >> 16) & 0xFF) + " " + std::to_string((color >> 8) & 0xFF) + " " +
-                                std::to_string(color & 0xFF));
+    out.text("curve_color", std::to_string((color >> 16) & 0xFF) + " " + std::to_string((color >> 8) & 0xFF) +
+                                " " + std::to_string(color & 0xFF));
 }
 
 bool readXyValues(Ordinax &w, const std::string &v, bool) {
@@ -246,7 +254,8 @@ bool readXyValues(Ordinax &w, const std::string &v, bool) {
 void writeXyValues(Ordinax &w, SettingsWriter &out) {
     Table_qvx1 *table = w.xyValuesTable;
     for (int row = 0; row < table->getNumRows(); row++) {
-        const std::string x = trimSetting(table->cellString(row, 0)), y = trimSetting(table->cellString(row, 1));
+        const std::string x = trimSetting(table->cellString(row, 0)),
+                          y = trimSetting(table->cellString(row, 1));
         if (x.empty() || y.empty())
             break;
         out.indexedFields("xyValues", row, {x, y});
@@ -263,7 +272,9 @@ std::vector<SettingRule> buildSettingRules() {
          },
          [](W &, SettingsWriter &out) { out.text("version", AppInfo::version); }},
         {"directoryForUserFiles", readDirectory,
-         [](W &w, SettingsWriter &out) { out.text("directoryForUserFiles", toStd(w.directoryForUserFiles)); }},
+         [](W &w, SettingsWriter &out) {
+             out.text("directoryForUserFiles", toStd(w.directoryForUserFiles));
+         }},
         {"window_x",
          [](W &w, const std::string &v, bool) {
              w.restoreGeometry.x = readSettingInt(v);
@@ -304,9 +315,11 @@ std::vector<SettingRule> buildSettingRules() {
         checkBox("roundXvalueToNearestInteger_Chk", &W::roundXvalueToNearestInteger_Chk),
         menuCheck("turnOnAutoFindAxisWithNewImage_Chk", &W::turnOnAutoFindAxisWithNewImage_Chk),
         checkBox("fullAuto_Chk", &W::fullAuto_Chk),
-        {"magnifiedViewsOnRightSide_MRB", [](W &w, const std::string &v, bool) { return readMagnifierPlace(w, v, false); },
+        {"magnifiedViewsOnRightSide_MRB",
+         [](W &w, const std::string &v, bool) { return readMagnifierPlace(w, v, false); },
          writeMagnifierPlace},
-        {"magnifiedViewsOnBottom_MRB", [](W &w, const std::string &v, bool) { return readMagnifierPlace(w, v, true); },
+        {"magnifiedViewsOnBottom_MRB",
+         [](W &w, const std::string &v, bool) { return readMagnifierPlace(w, v, true); },
          [](W &, SettingsWriter &) {}},
         menuCheck("resizeWindowWithNewImage", &W::resizeWindowWithNewImage),
         menuCheck("clearAxisDefinitionsWithNewImage", &W::clearAxisDefinitionsWithNewImage),
@@ -334,12 +347,14 @@ std::vector<SettingRule> buildSettingRules() {
          },
          [](W &w, SettingsWriter &out) { out.text("y_axisScaleFactor", toStd(w.yScaleField->getText())); }},
         viewOption("showMagnifiedImage", &W::showMagnifiedImage, &W::showMagnifiedImageCheck, 2),
-        viewOption("showLineOnMagnifiedImage", &W::showLineOnMagnifiedImage, &W::showLineOnMagnifiedImageCheck),
+        viewOption("showLineOnMagnifiedImage", &W::showLineOnMagnifiedImage,
+                   &W::showLineOnMagnifiedImageCheck),
         viewOption("showScanDirectionMagnifiedImage", &W::showScanDirectionMagnifiedImage,
                    &W::showScanDirectionMagnifiedImageCheck),
         {"numOfDecimalsInCoefficients_LB", readDecimals,
          [](W &w, SettingsWriter &out) {
-             out.integer("numOfDecimalsInCoefficients_LB", w.numOfDecimalsInCoefficients_LB->getCurrentItem());
+             out.integer("numOfDecimalsInCoefficients_LB",
+                         w.numOfDecimalsInCoefficients_LB->getCurrentItem());
          }},
         listIndex("numOfOverlapPoints_LB", &W::numOfOverlapPoints_LB, 1),
         listIndex("numOfEquations_LB", &W::numOfEquations_LB, 1),
@@ -380,12 +395,14 @@ std::vector<SettingRule> buildSettingRules() {
         checkBox("fillEmptyCellsWithZeros_Chk", &W::fillEmptyCellsWithZeros_Chk),
         checkBox("showEquationOnImage_Chk", &W::showEquationOnImage_Chk),
         checkBox("setEqnYIntercept_Chk", &W::setEqnYIntercept_Chk),
-        textField("equation_Y_intercept_TF", [](W &w) -> FXTextField * { return w.equation_Y_intercept_TF; }, true),
+        textField(
+            "equation_Y_intercept_TF", [](W &w) -> FXTextField * { return w.equation_Y_intercept_TF; }, true),
         checkBox("lmp_ZEKA_formatting_Chk", &W::lmp_ZEKA_formatting_Chk),
         checkBox("adjustEquationsWhenCopying_Chk", &W::adjustEquationsWhenCopying_Chk),
         checkBox("writeBoundaryValuesAsNumbersNotLn_Chk", &W::writeBoundaryValuesAsNumbersNotLn_Chk),
         checkBox("forceXBoundariesToWholeNumbers_Chk", &W::forceXBoundariesToWholeNumbers_Chk),
-        textField("excel_cell_TF", [](W &w) { return w.excel_cell_TF; }, true),
+        textField(
+            "excel_cell_TF", [](W &w) { return w.excel_cell_TF; }, true),
         checkBox("constrainCursor_Chk", &W::constrainCursor_Chk),
         checkBox("extendCursorAll_Chk", &W::extendCursorAll_Chk),
         {"curve_color", readCurveColor, writeCurveColor},

@@ -41,9 +41,13 @@ int readSettingInt(const std::string &value) {
     return parseInt(value.c_str(), &end);
 }
 
-double readSettingDouble(const std::string &value) { return std::strtod(value.c_str(), nullptr); }
+double readSettingDouble(const std::string &value) {
+    return std::strtod(value.c_str(), nullptr);
+}
 
-bool readSettingFlag(const std::string &value) { return readSettingInt(value) == 1; }
+bool readSettingFlag(const std::string &value) {
+    return readSettingInt(value) == 1;
+}
 
 int scanSettingNumbers(const std::string &value, const char *pattern, std::vector<double> &numbers) {
     numbers.clear();
@@ -96,11 +100,17 @@ void SettingsWriter::line(const char *key, const std::string &value) {
     out += '\n';
 }
 
-void SettingsWriter::text(const char *key, const std::string &value) { line(key, value); }
+void SettingsWriter::text(const char *key, const std::string &value) {
+    line(key, value);
+}
 
-void SettingsWriter::integer(const char *key, int value) { line(key, std::to_string(value)); }
+void SettingsWriter::integer(const char *key, int value) {
+    line(key, std::to_string(value));
+}
 
-void SettingsWriter::flag(const char *key, bool value) { line(key, value ? "1" : "0"); }
+void SettingsWriter::flag(const char *key, bool value) {
+    line(key, value ? "1" : "0");
+}
 
 void SettingsWriter::indexedDouble(const char *key, int index, double value) {
     char buffer[64];

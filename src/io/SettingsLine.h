@@ -1,4 +1,5 @@
-// The tagged-line format of the settings and data files: "<key>value" lines, their number fields, and writing.
+// The tagged-line format of the settings and data files: "<key>value" lines, their number fields, and
+// writing.
 #pragma once
 #include <string>
 #include <vector>
@@ -8,7 +9,8 @@ struct SettingLine {
     std::string value; // everything after the first '>', untrimmed
 };
 
-// Splits one line; every "<_" in the key reads as "<", so a key written with a leading underscore is the plain key.
+// Splits one line; every "<_" in the key reads as "<", so a key written with a leading underscore is the
+// plain key.
 SettingLine splitSettingLine(const std::string &line);
 
 // An integer with strtol semantics (leading white space, optional sign, digits up to the first other
@@ -32,7 +34,7 @@ std::string trimSetting(const std::string &text);
 
 // Collects the lines of a settings or data file, each ended by one line feed.
 class SettingsWriter {
-public:
+  public:
     void text(const char *key, const std::string &value);
     void integer(const char *key, int value);
     void flag(const char *key, bool value);
@@ -42,7 +44,7 @@ public:
     void indexedFields(const char *key, int index, const std::vector<std::string> &fields);
     const std::string &contents() const { return out; }
 
-private:
+  private:
     void line(const char *key, const std::string &value);
     std::string out;
 };

@@ -45,8 +45,8 @@ void Ordinax::applyStoredState(bool startUp) {
         fitPlotFontSize = 10;
     fontSizeList->setCurrentItem(fitPlotFontSize - 8);
     setFitPlotFontSize(fitPlotFontSize);
-    roundXvalueToNearestInteger_Chk->setBackColor(roundXvalueToNearestInteger_Chk->getCheck() ? kYellow
-                                                                                               : buttonNormalColor);
+    roundXvalueToNearestInteger_Chk->setBackColor(
+        roundXvalueToNearestInteger_Chk->getCheck() ? kYellow : buttonNormalColor);
 
     pointType = 0;
     showPointType(0);
@@ -77,7 +77,8 @@ void Ordinax::applyStoredState(bool startUp) {
     if (temperatureScale < 0 || temperatureScale > 5)
         temperatureScale = 0;
     temperatureScaleList->setCurrentItem(temperatureScale);
-    yScaleField->setBackColor(yScaleHighlighted(yScaleField->getFieldDouble()) ? kYellow : fitFieldNormalColor);
+    yScaleField->setBackColor(yScaleHighlighted(yScaleField->getFieldDouble()) ? kYellow
+                                                                               : fitFieldNormalColor);
 
     handle(this, FXSEL(SEL_COMMAND, CommandId::ID_HIDE_COEFFICIENT_TABLES), nullptr);
 

@@ -9,26 +9,29 @@
 using namespace CommandId;
 
 namespace {
-std::string readFile(const std::string& path) {
+std::string readFile(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-std::vector<std::string> lines(const std::string& text) {
+std::vector<std::string> lines(const std::string &text) {
     std::vector<std::string> out;
     std::stringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
     return out;
 }
 
-std::string key(const std::string& line) { return line.substr(0, line.find('>') + 1); }
+std::string key(const std::string &line) {
+    return line.substr(0, line.find('>') + 1);
+}
 
 // The file with the value of every line of `key` replaced (or the line dropped when value is null).
-std::string withValue(const std::string& text, const std::string& lineKey, const char* value) {
+std::string withValue(const std::string &text, const std::string &lineKey, const char *value) {
     std::string out;
-    for (const std::string& line : lines(text)) {
+    for (const std::string &line : lines(text)) {
         if (key(line) != lineKey)
             out += line + "\n";
         else if (value)
@@ -37,11 +40,13 @@ std::string withValue(const std::string& text, const std::string& lineKey, const
     return out;
 }
 
-std::string cell(Table_qvx1* table, int row, int column) { return table->cellString(row, column); }
+std::string cell(Table_qvx1 *table, int row, int column) {
+    return table->cellString(row, column);
+}
 } // namespace
 
 class SettingsFileTest : public GuiTest {
-protected:
+  protected:
     // The settings file a first start writes at exit.
     std::string defaultSettings() {
         window();
@@ -49,7 +54,7 @@ protected:
         return readFile(workDir + "/Ordinax.ini");
     }
     // Opens a data file through the File menu's dialog.
-    void openDataFile(const std::string& path) {
+    void openDataFile(const std::string &path) {
         modals->expect(path);
         command(ID_OPEN_DATA_FILE);
     }
@@ -68,7 +73,8 @@ TEST_F(SettingsFileTest, FirstStartWritesTheSettingsFileAtExit) {
     EXPECT_NE(text.find("<curve_color>0 0 0\n"), std::string::npos);
     EXPECT_NE(text.find("<numRowsInXYTable_LB>500\n"), std::string::npos);
     EXPECT_EQ(text.find("RecentImageFiles"), std::string::npos) << "empty recent lists write no lines";
-    for (const std::string& line : written) EXPECT_EQ(line[0], '<') << line;
+    for (const std::string &line : written)
+        EXPECT_EQ(line[0], '<') << line;
 }
 
 // Every key set to a value other than its default is read at start-up and written back the same at exit.
@@ -139,7 +145,7 @@ TEST_F(SettingsFileTest, EveryKeySurvivesARoundTrip) {
         {"<curve_color>", "12 34 56"},
     };
     std::string input;
-    for (const std::string& line : lines(defaultSettings())) {
+    for (const std::string &line : lines(defaultSettings())) {
         const auto found = changed.find(key(line));
         if (key(line) == "<magnifiedViewsOnRightSide_MRB>")
             input += "<magnifiedViewsOnBottom_MRB>1\n";
@@ -153,10 +159,11 @@ TEST_F(SettingsFileTest, EveryKeySurvivesARoundTrip) {
     input += "<xyValues>0 1 2\n<xyValues>1 3.5 4e2\n<xyValues>2 5 -6\n";
     input += "<RecentImageFiles>0 /pictures/a.gif\n<RecentImageFiles>1 /pictures/with space.bmp\n";
     input += "<RecentDataFiles>0 /data/c.odx\n";
-    for (const auto& [k, v] : changed) ASSERT_NE(input.find(k + v + "\n"), std::string::npos) << k;
+    for (const auto &[k, v] : changed)
+        ASSERT_NE(input.find(k + v + "\n"), std::string::npos) << k;
     writeFile("Ordinax.ini", input);
 
-    Ordinax* win = window();
+    Ordinax *win = window();
     settle(50);
     EXPECT_EQ(cell(win->xyValuesTable, 1, 0), "3.5");
     EXPECT_EQ(win->mainTabs->getCurrent(), 1) << "xy values show their page";
@@ -164,11 +171,13 @@ TEST_F(SettingsFileTest, EveryKeySurvivesARoundTrip) {
     EXPECT_EQ(std::string(win->recentImageEntries[1]->getText().text()), "/pictures/with space.bmp");
     EXPECT_TRUE(win->clearRecentDataEntry->isEnabled());
     closeWindow();
-    const std::vector<std::string> expected = lines(input), written = lines(readFile(workDir + "/Ordinax.ini"));
+    const std::vector<std::string> expected = lines(input),
+                                   written = lines(readFile(workDir + "/Ordinax.ini"));
     ASSERT_EQ(written.size(), expected.size());
     for (size_t i = 0; i < expected.size(); i++) {
-        if (key(expected[i]) != "<window_x>" && key(expected[i]) != "<window_y>")
+        if (key(expected[i]) != "<window_x>" && key(expected[i]) != "<window_y>") {
             EXPECT_EQ(written[i], expected[i]);
+        }
     }
 }
 
@@ -182,7 +191,7 @@ TEST_F(SettingsFileTest, StartUpRestoresWhatTheUserSees) {
     text = withValue(text, "<proMode_Chk>", "1");
     text = withValue(text, "<autoFindPoint_Chk>", "0");
     writeFile("Ordinax.ini", text + "<xyValues>0 7 8\n");
-    Ordinax* win = window();
+    Ordinax *win = window();
     settle(50);
     EXPECT_EQ(win->getWidth(), 1000);
     EXPECT_EQ(win->getHeight(), 700);
@@ -199,10 +208,11 @@ TEST_F(SettingsFileTest, StartUpRestoresWhatTheUserSees) {
 TEST_F(SettingsFileTest, TooFewRecognisedLinesFallBackToFirstRunDefaults) {
     for (const int recognised : {29, 30}) {
         std::string text = "<autoFindPoint_Chk>0\n<not a key>1\nno bracket at all\n";
-        for (int i = 1; i < recognised; i++) text += "<cursorType>1\n";
+        for (int i = 1; i < recognised; i++)
+            text += "<cursorType>1\n";
         text += "<width>1000\n";
         writeFile("Ordinax.ini", withValue(text, "<width>", nullptr));
-        Ordinax* win = window();
+        Ordinax *win = window();
         settle(50);
         EXPECT_EQ(win->autoFindPoint_Chk->getCheck() == TRUE, recognised == 29) << recognised;
         EXPECT_TRUE(win->cursorTypeRadios[1]->getCheck()) << recognised;
@@ -213,13 +223,14 @@ TEST_F(SettingsFileTest, TooFewRecognisedLinesFallBackToFirstRunDefaults) {
 TEST_F(SettingsFileTest, WindowSizeAndStateRules) {
     const std::string base = defaultSettings();
     struct Case {
-        const char* width;
+        const char *width;
         int shownWidth;
-        const char* minimized;
+        const char *minimized;
     } cases[] = {{"399", 900, "2"}, {"400", 400, "0"}};
-    for (const Case& c : cases) {
-        writeFile("Ordinax.ini", withValue(withValue(base, "<width>", c.width), "<isMinimized>", c.minimized));
-        Ordinax* win = window();
+    for (const Case &c : cases) {
+        writeFile("Ordinax.ini",
+                  withValue(withValue(base, "<width>", c.width), "<isMinimized>", c.minimized));
+        Ordinax *win = window();
         settle(50);
         EXPECT_EQ(win->getWidth(), c.shownWidth) << c.width;
         EXPECT_GE(win->getX(), 50) << "a minimized flag of 2 reads as false, not as the minimized placement";
@@ -230,13 +241,15 @@ TEST_F(SettingsFileTest, WindowSizeAndStateRules) {
 TEST_F(SettingsFileTest, EncodingsAndLineEndsReadAlike) {
     const std::string base = withValue(defaultSettings(), "<excel_cell_TF>", "c9 ");
     std::string crlf, utf16 = "\xFF\xFE";
-    for (const std::string& line : lines(base)) crlf += line + "\r\n";
+    for (const std::string &line : lines(base))
+        crlf += line + "\r\n";
     crlf.insert(crlf.find("<excel_cell_TF>") + 15, "\r");
-    for (char c : crlf) utf16 += std::string{c, '\0'};
+    for (char c : crlf)
+        utf16 += std::string{c, '\0'};
     const std::map<std::string, std::string> files = {
         {"lf.odx", base}, {"crlf.odx", crlf}, {"utf16.odx", utf16}, {"mark8.odx", "\xEF\xBB\xBF" + base}};
     window();
-    for (const auto& [name, content] : files) {
+    for (const auto &[name, content] : files) {
         writeFile(name, content);
         window()->excel_cell_TF->setText("A2");
         openDataFile(workDir + "/" + name);
@@ -254,10 +267,11 @@ TEST_F(SettingsFileTest, DataFileRulesForVersionsOrdersAndRows) {
     text += "<xyValues>0 1 2\n<xyValues>499 3 4\n<xyValues>500 5 6\n<xyValues>-1 5 6\n<xyValues>1 x 6\n";
     text = withValue(text, "<directoryForUserFiles>", "/") + "<RecentDataFiles>0 /elsewhere/x.odx\n";
     writeFile("rules.odx", text);
-    Ordinax* win = window();
+    Ordinax *win = window();
     openDataFile(workDir + "/rules.odx");
     EXPECT_EQ(win->numOfDecimalsInCoefficients_LB->getCurrentItem(), 4) << "files before 1.4 use 4 decimals";
-    EXPECT_EQ(std::string(win->orderLabels[0]->getText().text()), std::string(win->orderLabels[1]->getText().text()))
+    EXPECT_EQ(std::string(win->orderLabels[0]->getText().text()),
+              std::string(win->orderLabels[1]->getText().text()))
         << "an order index outside 0..5 sets all orders to 1";
     EXPECT_EQ(win->fitOrders[0], 1);
     EXPECT_EQ(win->fitOrders[2], 2) << "an order outside 1..15 reads as 2";
@@ -265,7 +279,8 @@ TEST_F(SettingsFileTest, DataFileRulesForVersionsOrdersAndRows) {
     EXPECT_EQ(cell(win->xyValuesTable, 499, 1), "4");
     EXPECT_EQ(cell(win->xyValuesTable, 1, 0), "");
     EXPECT_EQ(win->xyValuesTable->getNumRows(), 500);
-    EXPECT_EQ(std::string(win->directoryForUserFiles.text()), workDir) << "a data file keeps the dialog folder";
+    EXPECT_EQ(std::string(win->directoryForUserFiles.text()), workDir)
+        << "a data file keeps the dialog folder";
     EXPECT_FALSE(win->recentDataEntries[1]->shown()) << "a data file's recent names are not taken";
     EXPECT_EQ(std::string(win->recentDataEntries[0]->getText().text()), workDir + "/rules.odx");
 }

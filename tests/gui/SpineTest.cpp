@@ -96,7 +96,7 @@ TEST_F(GuiTest, ToolBarStartsWithImageButtonsDisabled) {
               "Rotate image counter-clockwise at 0.100 degree/click");
     EXPECT_EQ(std::string(win->rotationButtons[3]->getTipText().text()),
               "Rotate image clockwise at 0.025 degree/click");
-    EXPECT_EQ(std::string(win->rotationLabel->getText().text()), "rotation = 0");
+    EXPECT_EQ(std::string(win->rotationLabel->getText().text()), "rotation = 0.000 deg.");
 }
 
 TEST_F(GuiTest, PageChangesSetSavePlotAndPasteTip) {
