@@ -434,6 +434,8 @@ constexpr int reportedUnknownLines = 100;
 
 bool Ordinax::applySetting(const std::string &key, const std::string &value, bool dataFileMode) {
     const SettingRule *rule = ruleFor(key);
+    if (rule && value.size() > maxSettingValueLength)
+        return true;
     return rule && rule->read(*this, value, dataFileMode);
 }
 

@@ -9,6 +9,9 @@ struct SettingLine {
     std::string value; // everything after the first '>', untrimmed
 };
 
+// Values longer than this are not taken: no setting needs more, and the display cannot show megabyte texts.
+constexpr size_t maxSettingValueLength = 4096;
+
 // Splits one line; every "<_" in the key reads as "<", so a key written with a leading underscore is the
 // plain key.
 SettingLine splitSettingLine(const std::string &line);

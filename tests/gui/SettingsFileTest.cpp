@@ -1,7 +1,9 @@
 // The settings file at start-up and exit, and data files read through "Open data file".
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
 
 #include "GuiFixture.h"
@@ -296,4 +298,110 @@ TEST_F(SettingsFileTest, UnreadableDataFileIsReportedAfterClearingTheTables) {
     EXPECT_EQ(modals->seen[1].text, "Unknown error reading file");
     EXPECT_EQ(cell(window()->xyValuesTable, 0, 0), "");
     EXPECT_FALSE(window()->clearRecentDataEntry->isEnabled());
+}
+
+// Damaged settings files: refused when huge, and otherwise read without harm whatever their lines hold.
+TEST_F(SettingsFileTest, HugeAndDamagedFilesChangeNothingTheyShouldNot) {
+    writeFile("Ordinax.ini", "");
+    std::filesystem::resize_file(workDir + "/Ordinax.ini", 100u << 20); // 100 MB of NUL bytes
+    Ordinax *win = window();
+    EXPECT_EQ(win->xyValuesTable->getNumRows(), 500) << "a huge file is refused: first-run defaults";
+    closeWindow();
+
+    std::string text = defaultSettings();
+    const std::string mega(1 << 20, 'b');
+    text += "<excel_cell_TF>" + mega + "\n<xyValues>0 1 " + mega + "\n<RecentImageFiles>0 /" + mega + "\n";
+    text += std::string("<cursor\0Type>1\n<dataSource>\0\n", 29);
+    for (const char *line : {"<xyValues>99999999999 1 2",
+                             "<xyValues>-2147483649 1 2",
+                             "<fit_order>2147483647 99999999999",
+                             "<fitPlotZoneMarkers_real_x>6 1",
+                             "<RecentImageFiles>12 /x.gif",
+                             "<RecentDataFiles>-1 /y.odx",
+                             "<numOfEquations_LB>999999",
+                             "<maxFitOrder_LB>-4",
+                             "<cursorType>-7",
+                             "<cursorColorIndex>99",
+                             "<dataPointColorIndex>1000",
+                             "<referencePointColorIndex>-1000",
+                             "<plotPointSize>99",
+                             "<searchDirection>-1",
+                             "<temperatureScale>77",
+                             "<fitPlotFontSize>-5",
+                             "<curveFitType>42",
+                             "<dataSource>9",
+                             "<numberFormatType_x>5",
+                             "<axisScaleType_x>-3",
+                             "<plotBackgroundColorIndex>3",
+                             "<curve_color>-1 256 99999",
+                             "<lineThickness_TF>-30",
+                             "<colorTol_TF>abc",
+                             "<version>nan"})
+        text += std::string(line) + "\n";
+    writeFile("Ordinax.ini", text);
+    win = window();
+    EXPECT_EQ(win->xyValuesTable->getNumRows(), 500);
+    EXPECT_EQ(win->recentImageEntries[0]->shown(), FALSE);
+    for (int order : win->fitOrders)
+        EXPECT_TRUE(order >= 1 && order <= 15) << order;
+    EXPECT_EQ(std::string(win->curveColorSwatch->getText().text()), "255    0  159");
+    EXPECT_EQ(std::string(win->excel_cell_TF->getText().text()), "A2") << "megabyte values are not taken";
+    EXPECT_EQ(cell(win->xyValuesTable, 0, 0), "");
+    win->mainTabs->setCurrent(3, TRUE); // the fitting page refits with whatever was read
+    win->mainTabs->setCurrent(0, TRUE);
+    settle(20);
+}
+
+// Random lines, keys and values through the reader: nothing may crash or leave a control out of its range.
+TEST_F(SettingsFileTest, RandomLinesAreReadSafely) {
+    const char *countText = std::getenv("ORDINAX_RANDOM_SETTING_LINES");
+    const long count = countText ? std::strtol(countText, nullptr, 10) : 20000;
+    std::vector<std::string> keys;
+    for (const std::string &line : lines(defaultSettings()))
+        keys.push_back(key(line));
+    keys.push_back("<xyValues>");
+    keys.push_back("<RecentImageFiles>");
+    keys.push_back("<RecentDataFiles>");
+    Ordinax *win = window();
+    std::mt19937 random(12345);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    auto number = [&]() -> std::string {
+        const long long choices[] = {
+            0, 1, -1, 2, 5, 6, 15, 16, 400, 499, 500, 2147483647LL, -2147483648LL, 99999999999LL};
+        return pick(3) ? std::to_string(choices[pick(14)]) : std::to_string(static_cast<int>(random()));
+    };
+    auto garbage = [&]() {
+        std::string bytes(static_cast<size_t>(pick(40)), '\0');
+        for (char &c : bytes)
+            c = static_cast<char>(random());
+        return bytes;
+    };
+    for (long i = 0; i < count; i++) {
+        std::string value;
+        switch (pick(4)) {
+        case 0:
+            value = number();
+            break;
+        case 1:
+            value = number() + " " + number() + " " + (pick(2) ? number() : garbage());
+            break;
+        case 2:
+            value = garbage();
+            break;
+        default:
+            value = std::to_string(pick(1000) / 7.0) + "e" + number();
+            break;
+        }
+        const std::string k =
+            pick(20) ? keys[static_cast<size_t>(pick(static_cast<int>(keys.size())))] : garbage();
+        win->applySetting(k, value, pick(2) == 0);
+        if (i % 500 == 499)
+            win->applyStoredState(false);
+    }
+    win->applyStoredState(false);
+    for (int order : win->fitOrders)
+        EXPECT_TRUE(order >= 1 && order <= 15) << order;
+    EXPECT_GE(win->xyValuesTable->getNumRows(), 100);
+    win->mainTabs->setCurrent(3, TRUE);
+    settle(20);
 }
