@@ -5,15 +5,12 @@
 #include "app/Ordinax.h"
 #include "io/FileNames.h"
 #include "ui/Dialogs.h"
+#include "ui/ToolkitString.h"
 
 using namespace CommandId;
 
 namespace {
 const char *const kDataExtension = "odx";
-
-std::string toStd(const FXString &text) {
-    return std::string(text.text(), static_cast<size_t>(text.length()));
-}
 } // namespace
 
 long Ordinax::openFile(FXObject *, FXSelector sel, void *) {
@@ -77,7 +74,7 @@ long Ordinax::openRecentFile(FXObject *sender, FXSelector, void *) {
         return 1;
     RecentList &names = list == 0 ? recentImageFiles : recentDataFiles;
     const std::string name = names[index];
-    const FXString path(name.c_str());
+    const FXString path = toFXString(name);
     if (!name.empty() && FXStat::exists(path)) {
         directoryForUserFiles = FXPath::directory(path);
         if (list == 1) {
@@ -116,7 +113,7 @@ long Ordinax::resetDirectory(FXObject *, FXSelector, void *) {
 }
 
 void Ordinax::addRecentFile(const FXString &name, int list) {
-    addRecentName(list == 0 ? recentImageFiles : recentDataFiles, toStd(name));
+    addRecentName(list == 0 ? recentImageFiles : recentDataFiles, toStdString(name));
     showRecentFiles(0);
     showRecentFiles(1);
 }
@@ -127,7 +124,7 @@ void Ordinax::showRecentFiles(int list) {
     FXMenuCommand *const *entries = list == 0 ? recentImageEntries : recentDataEntries;
     bool any = false;
     for (int i = 0; i < recentFileCount; i++) {
-        entries[i]->setText(FXString(names[i].c_str()));
+        entries[i]->setText(toFXString(names[i]));
         if (names[i].empty()) {
             entries[i]->hide();
         } else {
@@ -161,18 +158,18 @@ bool Ordinax::chooseSaveFile(const FXString &title, const FXString &patterns, co
         const FXString chosen = dialog.getFilename();
         directory = FXPath::directory(chosen);
         const std::string extension =
-            patternExtension(toStd(dialog.getPatternText(dialog.getCurrentPattern())));
+            patternExtension(toStdString(dialog.getPatternText(dialog.getCurrentPattern())));
         FXString message;
         if (extension.empty()) {
             message = "Illegal/unknown file extension.";
         } else {
-            const std::string forced = withExtension(toStd(chosen), extension);
+            const std::string forced = withExtension(toStdString(chosen), extension);
             if (fileNameIsIllegal(forced)) {
                 message =
                     FXString("Your filename contains illegal characters.\n\nIllegal characters include: ") +
                     illegalFileNameCharacters;
             } else {
-                const FXString candidate(forced.c_str());
+                const FXString candidate = toFXString(forced);
                 if (!FXStat::exists(candidate) ||
                     Dialogs::question(this, "Overwrite",
                                       FXStringFormat("\"%s\" already exists.\nDo you want to replace it?",

@@ -10,14 +10,9 @@
 #include "io/SettingsLine.h"
 #include "io/TextFile.h"
 #include "platform/DebugOutput.h"
+#include "ui/ToolkitString.h"
 
 namespace {
-std::string toStd(const FXString &text) {
-    return std::string(text.text(), static_cast<size_t>(text.length()));
-}
-FXString toFX(const std::string &text) {
-    return FXString(text.data(), static_cast<FXint>(text.size()));
-}
 
 std::string upperTrimmed(const std::string &value) {
     std::string text = trimSetting(value);
@@ -94,7 +89,7 @@ SettingRule listIndex(const char *key, FXListBox *Ordinax::*list, int fallback) 
 SettingRule axisRealValue(const char *key, Table_qvx1 *Ordinax::*table, int row) {
     return {key,
             [table, row](Ordinax &w, const std::string &v, bool) {
-                (w.*table)->setCellText(row, 0, toFX(v));
+                (w.*table)->setCellText(row, 0, toFXString(v));
                 return true;
             },
             [key, table, row](Ordinax &w, SettingsWriter &out) {
@@ -107,22 +102,23 @@ SettingRule presetField(const char *key, FXTextField *Ordinax::*field,
                         void (Ordinax::*restore)(const FXString &)) {
     return {key,
             [restore](Ordinax &w, const std::string &v, bool) {
-                (w.*restore)(toFX(v));
+                (w.*restore)(toFXString(v));
                 return true;
             },
             [key, field](Ordinax &w, SettingsWriter &out) {
-                out.integer(key, readSettingInt(toStd((w.*field)->getText())));
+                out.integer(key, readSettingInt(toStdString((w.*field)->getText())));
             }};
 }
 
 // A text field stored trimmed, upper-cased when asked.
 SettingRule textField(const char *key, std::function<FXTextField *(Ordinax &)> field, bool upper) {
-    return {key,
-            [field, upper](Ordinax &w, const std::string &v, bool) {
-                field(w)->setText(toFX(upper ? upperTrimmed(v) : trimSetting(v)));
-                return true;
-            },
-            [key, field](Ordinax &w, SettingsWriter &out) { out.text(key, toStd(field(w)->getText())); }};
+    return {
+        key,
+        [field, upper](Ordinax &w, const std::string &v, bool) {
+            field(w)->setText(toFXString(upper ? upperTrimmed(v) : trimSetting(v)));
+            return true;
+        },
+        [key, field](Ordinax &w, SettingsWriter &out) { out.text(key, toStdString(field(w)->getText())); }};
 }
 
 // The name lists of the File menu; a data file neither reads nor changes them.
@@ -152,7 +148,7 @@ SettingRule recentFiles(const char *key, int list) {
 bool readDirectory(Ordinax &w, const std::string &v, bool dataFileMode) {
     if (dataFileMode)
         return false;
-    const FXString folder = toFX(v);
+    const FXString folder = toFXString(v);
     w.directoryForUserFiles = FXStat::isDirectory(folder) ? folder : FXSystem::getCurrentDirectory();
     return true;
 }
@@ -173,7 +169,7 @@ void writeMagnifierPlace(Ordinax &w, SettingsWriter &out) {
 
 bool readRowCount(Ordinax &w, const std::string &v, bool) {
     for (int i = 0; i < w.numRowsInXYTable_LB->getNumItems(); i++)
-        if (toStd(w.numRowsInXYTable_LB->getItemText(i)) == v) {
+        if (toStdString(w.numRowsInXYTable_LB->getItemText(i)) == v) {
             w.numRowsInXYTable_LB->setCurrentItem(i);
             w.resizeXyTables();
             break;
@@ -246,8 +242,8 @@ bool readXyValues(Ordinax &w, const std::string &v, bool) {
     if (fields.size() < 3)
         return true;
     const int row = static_cast<int>(numbers[0]);
-    w.xyValuesTable->setCellText(row, 0, toFX(trimSetting(fields[1])));
-    w.xyValuesTable->setCellText(row, 1, toFX(trimSetting(fields[2])));
+    w.xyValuesTable->setCellText(row, 0, toFXString(trimSetting(fields[1])));
+    w.xyValuesTable->setCellText(row, 1, toFXString(trimSetting(fields[2])));
     return true;
 }
 
@@ -273,7 +269,7 @@ std::vector<SettingRule> buildSettingRules() {
          [](W &, SettingsWriter &out) { out.text("version", AppInfo::version); }},
         {"directoryForUserFiles", readDirectory,
          [](W &w, SettingsWriter &out) {
-             out.text("directoryForUserFiles", toStd(w.directoryForUserFiles));
+             out.text("directoryForUserFiles", toStdString(w.directoryForUserFiles));
          }},
         {"window_x",
          [](W &w, const std::string &v, bool) {
@@ -332,8 +328,8 @@ std::vector<SettingRule> buildSettingRules() {
         storedInt("searchDirection", [](W &w) -> int & { return w.searchDirection; }),
         {"numRowsInXYTable_LB", readRowCount,
          [](W &w, SettingsWriter &out) {
-             out.text("numRowsInXYTable_LB",
-                      toStd(w.numRowsInXYTable_LB->getItemText(w.numRowsInXYTable_LB->getCurrentItem())));
+             out.text("numRowsInXYTable_LB", toStdString(w.numRowsInXYTable_LB->getItemText(
+                                                 w.numRowsInXYTable_LB->getCurrentItem())));
          }},
         menuCheck("showLMPStuff_Chk", &W::showLMPStuff_Chk),
         menuCheck("hideEqnCoefficientTables_Chk", &W::hideEqnCoefficientTables_Chk),
@@ -341,11 +337,13 @@ std::vector<SettingRule> buildSettingRules() {
         storedInt("temperatureScale", [](W &w) -> int & { return w.temperatureScale; }),
         {"y_axisScaleFactor",
          [](W &w, const std::string &v, bool) {
-             w.yScaleField->setText(toFX(trimSetting(v)));
+             w.yScaleField->setText(toFXString(trimSetting(v)));
              w.yScale = readSettingDouble(v);
              return true;
          },
-         [](W &w, SettingsWriter &out) { out.text("y_axisScaleFactor", toStd(w.yScaleField->getText())); }},
+         [](W &w, SettingsWriter &out) {
+             out.text("y_axisScaleFactor", toStdString(w.yScaleField->getText()));
+         }},
         viewOption("showMagnifiedImage", &W::showMagnifiedImage, &W::showMagnifiedImageCheck, 2),
         viewOption("showLineOnMagnifiedImage", &W::showLineOnMagnifiedImage,
                    &W::showLineOnMagnifiedImageCheck),
@@ -441,7 +439,7 @@ bool Ordinax::applySetting(const std::string &key, const std::string &value, boo
 
 bool Ordinax::readSettingsFile(const FXString &path, bool dataFileMode) {
     std::vector<std::string> lines;
-    if (!readTextLines(toStd(path), lines) || lines.empty())
+    if (!readTextLines(toStdString(path), lines) || lines.empty())
         return false;
     int recognised = 0, unknown = 0;
     for (const std::string &line : lines) {
@@ -465,5 +463,5 @@ bool Ordinax::writeSettingsFile(const FXString &path) {
     SettingsWriter out;
     for (const SettingRule &rule : settingRules())
         rule.write(*this, out);
-    return replaceFileContents(toStd(path), out.contents());
+    return replaceFileContents(toStdString(path), out.contents());
 }
