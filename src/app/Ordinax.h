@@ -3,6 +3,7 @@
 
 #include <fx.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "image/Magnifier.h"
 #include "image/OverlayLog.h"
 #include "io/FileNames.h"
+#include "lmp/LarsonMiller.h"
 #include "plot/DataPlot.h"
 #include "tables/Table_qvx1.h"
 #include "tables/TextField_qvx1.h"
@@ -639,6 +641,46 @@ public:
     std::vector<CoefficientTable> equationTables; // the cells of the coefficient tables of the last fit
     FXMenuPane* yScaleMenu = nullptr;             // the conversion-factor popup while it is shown
     FXColor controlNormalColor = 0;               // back colour of check boxes, radios and labels
+
+    // ---- Larson-Miller analysis (src/lmp/LmpPage.cpp, src/lmp/LmpFit.cpp) ----
+    void buildLmpPage(FXComposite* page);
+    void buildLmpConstantControls(FXComposite* parent);
+    void clearLmpTable();
+    void deleteZeroLmpRows();
+    void pasteIntoLmpTable();
+    void showLmpControls();
+    int countLmpRows() const;
+    double lmpCellNumber(int row, int column) const; // NaN where the cell holds no number
+    void readLmpInput(FitInput& in, int rows);
+    void colourLmpPoints(FitOutput& out, const std::vector<int>& pointRows);
+    FXIcon* lmpColourIcon(uint32_t colour, int width, int height);
+    void writeLmpOutputs(const FitOutput& out);
+    long onClearLmpTable(FXObject*, FXSelector, void*);
+    long onDeleteZeroRows(FXObject*, FXSelector, void*);
+    long onCopyLmpTable(FXObject*, FXSelector, void*);
+    long onLmpTableCommand(FXObject*, FXSelector, void*);
+    long onLmpTableKey(FXObject*, FXSelector, void*);
+    long onLmpDeleteRows(FXObject*, FXSelector, void*);
+    long onShowLmpTab(FXObject*, FXSelector, void*);
+    long onLmpConstantWheel(FXObject*, FXSelector, void*);
+    long onLmpStepToggle(FXObject*, FXSelector, void*);
+    long onLmpAutoFit(FXObject*, FXSelector, void*);
+    Table_qvx1* lmpTable = nullptr; // "Time", "Stress", "T (K or R)", "LMP", "% difference", "Point color"
+    TextField_qvx1* lmpConstant = nullptr; // "C ="
+    FXCheckButton* lmpMouseWheelStepSizeOfp1_Chk = nullptr; // "0.1/0.02 step"
+    FXCheckButton* autoDeleteRowsWithZero_Chk = nullptr;    // "Delete rows\nwith 0 after paste"
+    FXButton* lmpAutoFitButton = nullptr;
+    FXGroupBox* lmpConstantGroup = nullptr;
+    FXTextField* lmpMinLmpField = nullptr;
+    FXTextField* lmpMaxLmpField = nullptr;
+    FXTextField* lmpMinTemperatureField = nullptr;
+    FXTextField* lmpMaxTemperatureField = nullptr;
+    FXColor lmpConstantNormalColor = 0;
+    LmpReading lmpReading;               // the rows the last fit read
+    std::vector<double> lmpTemperatures; // temperature of each row read
+    std::map<uint32_t, std::unique_ptr<FXIcon>> lmpIcons; // the colour icons of column 5, one per colour
+    FXString lmpSummary;                 // what the fit plot shows for a Larson-Miller fit
+    bool deferFitPlotPaint = false;      // the plots are painted when the window is idle (during a search)
 
     // ---- Fit plot (src/plot/DataPlot.cpp, src/plot/FitPlotShell.cpp) ----
     // The main canvas with the zoom views beside it, and the hidden half-size canvas.

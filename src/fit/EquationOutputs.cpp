@@ -6,6 +6,7 @@
 #include "fit/CopyBlocks.h"
 #include "platform/ClipboardOwnership.h"
 #include "tables/NumberText.h"
+#include "ui/Dialogs.h"
 
 using namespace CommandId;
 
@@ -94,6 +95,11 @@ void Ordinax::buildCopyBlocks() {
     in.tables = equationTables;
     for (const ZoneFit &zone : fitResult.zones)
         in.maxDifferences.push_back(zone.maxDifference);
+    in.larsonMiller = {lmpConstant->getText().text(), lmpReading.minTemperature, lmpReading.maxTemperature,
+                       overallMaxDiff};
+    // Outside developer mode a Larson-Miller fit copies its own cells (written with its outputs) instead.
+    if (fitType == Lmp && !developerMode)
+        return;
     const std::vector<std::vector<std::string>> cells = copyTableCells(::buildCopyBlocks(in));
     for (int r = 0; r < copyTableRows; r++)
         for (int c = 0; c < copyTableColumns; c++)
@@ -106,6 +112,8 @@ long Ordinax::onCopyEquations(FXObject *, FXSelector, void *) {
         copyEquationsRange(fitType, equationCount, adjustEquationsWhenCopying_Chk->getCheck(), developerMode);
     equationCopyTable->selectRange(range.firstRow, range.lastRow, range.firstColumn, range.lastColumn, FALSE);
     copySelectionToClipboard(equationCopyTable);
+    if (fitType == Lmp && developerMode && larsonMillerConstantHasTwoDecimals(lmpConstant->getText().text()))
+        Dialogs::warning(this, "Round LMP C", "The LMP C has 2 decimals, you may want to round it to 1 decimal.");
     return 1;
 }
 
@@ -152,6 +160,7 @@ FXString Ordinax::plotSummaryText() const {
     in.developerMode = developerMode;
     in.displayOnPlot = showEquationOnImage_Chk->getCheck();
     in.variable = variableExpression().text();
+    in.larsonMillerSummary = lmpSummary.text();
     in.dataXMin = xMin;
     for (int i = 0; i < std::min(equationCount, maxEquations); i++) {
         in.upperLimits.push_back(parseNumber(upperLimitFields[i]->getText().text()));

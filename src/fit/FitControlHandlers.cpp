@@ -120,6 +120,9 @@ void Ordinax::applyFitType() {
     setEnabled(setEqnYIntercept_Chk, states.interceptCheck);
     setEnabled(equation_Y_intercept_TF, states.interceptField);
     setEnabled(excel_cell_TF, states.excelCell);
+    for (FXWindow *control : {static_cast<FXWindow *>(lmpConstant), static_cast<FXWindow *>(lmpAutoFitButton),
+                              static_cast<FXWindow *>(lmpMouseWheelStepSizeOfp1_Chk)})
+        setEnabled(control, states.larsonMillerControls);
     // The data source a fit type allows shows at once in its radios.
     showDataSource();
 }

@@ -41,11 +41,12 @@ long Ordinax::onFitCommand(FXObject*, FXSelector, void*) {
     return 1;
 }
 
-Table_qvx1* Ordinax::currentPointTable() const { return dataSource == 1 ? xyValuesTable : curvePointsTable; }
+Table_qvx1* Ordinax::currentPointTable() const {
+    return dataSource == 2 ? lmpTable : dataSource == 1 ? xyValuesTable : curvePointsTable;
+}
 
 int Ordinax::countFitPoints() const {
-    // The Larson-Miller table is not part of the window yet, so that source holds no points.
-    if (fitType == Lmp) return 0;
+    if (fitType == Lmp) return countLmpRows();
     const Table_qvx1* table = currentPointTable();
     int rows = 0;
     while (rows < table->getNumRows() && !table->isCellEmpty(rows, 0) && !table->isCellEmpty(rows, 1)) rows++;
@@ -56,6 +57,17 @@ FitInput Ordinax::readFitInput(int rows) {
     FitInput in;
     in.fitType = fitType;
     in.plotCanvasWidth = fitCanvas ? fitCanvas->getWidth() : 0;
+    in.equationCount = std::clamp(equationCount, 1, maxEquations);
+    in.fitOrders.assign(fitOrders, fitOrders + maxEquations);
+    const int overlapItem = numOfOverlapPoints_LB->getCurrentItem();
+    in.overlap = overlapItem < 0 ? 0 : std::max(0L, parseInteger(numOfOverlapPoints_LB->getItemText(overlapItem).text()));
+    in.setIntercept = setEqnYIntercept_Chk->getCheck();
+    const std::string intercept = trimWhiteSpace(equation_Y_intercept_TF->getText().text());
+    if (isNumericText(intercept) && std::isfinite(parseNumber(intercept))) in.intercept = parseNumber(intercept);
+    if (fitType == Lmp) {
+        readLmpInput(in, rows);
+        return in;
+    }
     const Table_qvx1* table = currentPointTable();
     for (int r = 0; r < rows && r < table->getNumRows(); r++) {
         in.cellX.push_back(cellNumber(table, r, 0));
@@ -71,13 +83,6 @@ FitInput Ordinax::readFitInput(int rows) {
     }
     yScaleField->setBackColor(std::fabs(yScale - 1) > 1e-50 ? kYellow : fitFieldNormalColor);
     in.yScale = yScale;
-    in.equationCount = std::clamp(equationCount, 1, maxEquations);
-    in.fitOrders.assign(fitOrders, fitOrders + maxEquations);
-    const int overlapItem = numOfOverlapPoints_LB->getCurrentItem();
-    in.overlap = overlapItem < 0 ? 0 : std::max(0L, parseInteger(numOfOverlapPoints_LB->getItemText(overlapItem).text()));
-    in.setIntercept = setEqnYIntercept_Chk->getCheck();
-    const std::string intercept = trimWhiteSpace(equation_Y_intercept_TF->getText().text());
-    if (isNumericText(intercept) && std::isfinite(parseNumber(intercept))) in.intercept = parseNumber(intercept);
     return in;
 }
 
@@ -98,10 +103,13 @@ void Ordinax::clearFitColumns() {
     clearColumns(fitResultsTable, {0, 1, 2, 3});
     clearColumns(curvePointsTable, {2});
     clearColumns(xyValuesTable, {2, 3});
+    clearColumns(lmpTable, {4});
 }
 
 void Ordinax::clearFitFields() {
     overallMaxDiff = 0;
+    lmpSummary = "";
+    lmpConstant->setBackColor(lmpConstantNormalColor);
     for (int i = 0; i < 6; i++) {
         for (FXTextField* field : {upperLimitFields[i], rSquaredFields[i], maxDiffFields[i], mismatchFields[i],
                                    equationTextFields[i]})
@@ -153,6 +161,10 @@ bool Ordinax::refit() {
                                       kSourceNames[std::clamp(dataSource, 0, 2)]));
     }
     FitInput in = readFitInput(pointCount);
+    if (fitType == Lmp && !lmpReading.ok) {
+        return failFit("Illegal values", "Some of your time/stress/temperature values are too small, all values "
+                                         "must be greater than 0.");
+    }
     const FitPoints points = prepareFitPoints(in);
     if (points.status != FitStatus::Ok) {
         return failFit("Illegal values", illegalValuesText(in, points));
@@ -178,6 +190,7 @@ bool Ordinax::refit() {
         return failFit("Illegal Y-intercept value", "Check your value for the Y-intercept.");
     }
     setFitPlotResolution(out.xMin, out.xMax, out.yMin, out.yMax);
+    if (fitType == Lmp) colourLmpPoints(out, points.rows);
     writeFitResults(out);
     showSlopeLabels(out.positiveSlope, out.negativeSlope);
     seriesCount = 2;
@@ -193,8 +206,9 @@ bool Ordinax::refit() {
         fillEquationText(k);
     }
     buildAdjustedCoefficients(fitResult.referenceZone);
-    drawFitPlot(false);
     buildCopyBlocks();
+    if (fitType == Lmp) writeLmpOutputs(fitResult);
+    drawFitPlot(false);
     copyEquationsButton->enable();
     // The wheel moves a limit by at least as many pixels as change the shown value on either side.
     wheelStepPixels = wheelStep([this](int pixel) { return std::string(formatFitValue(fitPlot->pixelToX(pixel)).text()); },
@@ -219,6 +233,8 @@ void Ordinax::writeFitResults(const FitOutput& out) {
 
     Table_qvx1* table = currentPointTable();
     const bool xyTable = table == xyValuesTable;
+    // The column of the % differences: "% diff" of the points, "% difference" of the xy and Larson-Miller tables.
+    const int differenceColumn = table == lmpTable ? 4 : xyTable ? 3 : 2;
     const int rows = static_cast<int>(out.rows.size());
     if (fitResultsTable->getNumRows() < rows)
         fitResultsTable->insertRows(fitResultsTable->getNumRows(), rows - fitResultsTable->getNumRows());
@@ -227,7 +243,7 @@ void Ordinax::writeFitResults(const FitOutput& out) {
         const RowFit& row = out.rows[r];
         const FXString difference = row.hasDifference ? fixed(row.difference, 1) : FXString();
         const FXString fitted = row.hasFit ? formatAxisValue(1, row.fitted) : FXString();
-        table->setCellText(r, xyTable ? 3 : 2, difference);
+        table->setCellText(r, differenceColumn, difference);
         if (xyTable) table->setCellText(r, 2, out.converted ? FXString() : fitted);
         fitResultsTable->setCellText(r, 0, formatFitValue(row.t));
         fitResultsTable->setCellText(r, 1, formatAxisValue(1, row.y));
@@ -236,11 +252,7 @@ void Ordinax::writeFitResults(const FitOutput& out) {
     }
     // Whatever an earlier fit left below the fitted rows, and in the point table not fitted, is stale.
     clearColumns(fitResultsTable, {0, 1, 2, 3}, r);
-    if (xyTable) {
-        clearColumns(xyValuesTable, {2, 3}, r);
-        clearColumns(curvePointsTable, {2});
-    } else {
-        clearColumns(curvePointsTable, {2}, r);
-        clearColumns(xyValuesTable, {2, 3});
-    }
+    clearColumns(curvePointsTable, {2}, table == curvePointsTable ? r : 0);
+    clearColumns(xyValuesTable, {2, 3}, xyTable ? r : 0);
+    clearColumns(lmpTable, {4}, table == lmpTable ? r : 0);
 }

@@ -121,6 +121,7 @@ void Ordinax::buildFitChoices(FXComposite *parent) {
     FXGroupBox *source = group(pair, "Data source", LAYOUT_FILL_X | LAYOUT_FILL_Y);
     for (int s = 0; s < 3; s++)
         dataSourceRadios[s] = new FXRadioButton(source, kDataSourceNames[s], this, ID_DATA_SOURCE + s);
+    buildLmpConstantControls(column);
 }
 
 // "    Fit data    " and "Copy eqns.", the four number lists, "Axis scaling", "y-scaling" and the slope

@@ -33,7 +33,7 @@ IllegalVariable transformPoint(const FitInput &in, double cellX, double cellY, d
         if (!badX)
             x = in.fitType == InvXvsLnY ? 1 / x : std::log(x);
     }
-    if (in.fitType == XvsLnY || in.fitType == LnXvsLnY || in.fitType == InvXvsLnY) {
+    if (in.fitType == XvsLnY || in.fitType == LnXvsLnY || in.fitType == InvXvsLnY || in.fitType == Lmp) {
         badY = !(y > 0);
         if (!badY)
             y = std::log(y);

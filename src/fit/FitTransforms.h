@@ -8,9 +8,9 @@
 double convertTemperature(double x, int temperatureScale);
 
 // Transforms one table row into the fitted space: temperature conversion when "x is T", y times yScale,
-// ln(x) for types 1 and 3, 1/x for type 4, ln(y) for types 2..4. Returns which variable breaks the rules
-// (a value not > 0 under a logarithm or reciprocal, or a non-finite result); x and y are then unspecified.
-// Other types (the Larson-Miller reading is separate) leave the converted values unchanged.
+// ln(x) for types 1 and 3, 1/x for type 4, ln(y) for types 2..5 ("LMP" takes x = LMP/1000 and y = stress
+// from the Larson-Miller reading). Returns which variable breaks the rules (a value not > 0 under a logarithm
+// or reciprocal, or a non-finite result); x and y are then unspecified.
 IllegalVariable transformPoint(const FitInput &in, double cellX, double cellY, double &x, double &y);
 
 // Reads rows 0..n-1 in table order (stopping at the first illegal row), takes the ranges and sorts the

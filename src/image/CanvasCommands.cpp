@@ -246,9 +246,14 @@ long Ordinax::onCurvePointsMenu(FXObject *, FXSelector, void *ptr) {
     return 1;
 }
 
-long Ordinax::onXyValuesMenu(FXObject *, FXSelector, void *ptr) {
+// The menu of the xy values table and of the Larson-Miller table (nothing when the pointer moved).
+long Ordinax::onXyValuesMenu(FXObject *sender, FXSelector, void *ptr) {
+    const FXEvent *event = static_cast<const FXEvent *>(ptr);
+    const bool lmp = sender == lmpTable;
+    if (lmp && event && event->moved)
+        return 1;
     FXMenuPane menu(this);
-    menuEntry(&menu, "Delete row(s)", nullptr, this, ID_DELETE_XY_ROWS);
+    menuEntry(&menu, "Delete row(s)", nullptr, this, lmp ? ID_LMP_DELETE_ROWS : ID_DELETE_XY_ROWS);
     menuEntry(&menu, "Cancel", nullptr, nullptr, 0);
     runPopup(getApp(), menu, static_cast<const FXEvent *>(ptr), this);
     return 1;

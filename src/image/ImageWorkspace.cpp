@@ -104,6 +104,9 @@ long Ordinax::onPaste(FXObject*, FXSelector, void*) {
             applyFitType();
         }
         break;
+    case 2:
+        pasteIntoLmpTable();
+        break;
     default:
         break;
     }

@@ -37,6 +37,7 @@ long Ordinax::openFile(FXObject *, FXSelector sel, void *) {
 
 void Ordinax::readDataFile(const FXString &name) {
     clearXyTable();
+    clearLmpTable();
     if (readSettingsFile(name, true)) {
         addRecentFile(name, 1);
     } else {

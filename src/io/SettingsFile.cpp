@@ -233,30 +233,38 @@ void writeCurveColor(Ordinax &w, SettingsWriter &out) {
                                 " " + std::to_string(color & 0xFF));
 }
 
-bool readXyValues(Ordinax &w, const std::string &v, bool) {
+// One table row per line: "index text text ..." with a number in each of the table's value columns.
+bool readTableRow(Table_qvx1 *table, int columns, const std::string &v) {
     std::vector<double> numbers;
-    if (scanSettingNumbers(v, "idd", numbers) != 3 || numbers[0] < 0 ||
-        numbers[0] >= w.xyValuesTable->getNumRows())
+    const std::string pattern = "i" + std::string(static_cast<size_t>(columns), 'd');
+    if (scanSettingNumbers(v, pattern.c_str(), numbers) != columns + 1 || numbers[0] < 0 ||
+        numbers[0] >= table->getNumRows())
         return true;
     const std::vector<std::string> fields = settingFields(v);
-    if (fields.size() < 3)
+    if (fields.size() < static_cast<size_t>(columns) + 1)
         return true;
-    const int row = static_cast<int>(numbers[0]);
-    w.xyValuesTable->setCellText(row, 0, toFXString(trimSetting(fields[1])));
-    w.xyValuesTable->setCellText(row, 1, toFXString(trimSetting(fields[2])));
+    for (int c = 0; c < columns; c++)
+        table->setCellText(static_cast<int>(numbers[0]), c, toFXString(trimSetting(fields[c + 1])));
     return true;
 }
 
-void writeXyValues(Ordinax &w, SettingsWriter &out) {
-    Table_qvx1 *table = w.xyValuesTable;
+// The rows from the top up to the first one with an empty value cell.
+void writeTableRows(Table_qvx1 *table, int columns, const char *key, SettingsWriter &out) {
     for (int row = 0; row < table->getNumRows(); row++) {
-        const std::string x = trimSetting(table->cellString(row, 0)),
-                          y = trimSetting(table->cellString(row, 1));
-        if (x.empty() || y.empty())
-            break;
-        out.indexedFields("xyValues", row, {x, y});
+        std::vector<std::string> fields;
+        for (int c = 0; c < columns; c++) {
+            fields.push_back(trimSetting(table->cellString(row, c)));
+            if (fields.back().empty())
+                return;
+        }
+        out.indexedFields(key, row, fields);
     }
 }
+
+bool readXyValues(Ordinax &w, const std::string &v, bool) { return readTableRow(w.xyValuesTable, 2, v); }
+void writeXyValues(Ordinax &w, SettingsWriter &out) { writeTableRows(w.xyValuesTable, 2, "xyValues", out); }
+bool readLmpValues(Ordinax &w, const std::string &v, bool) { return readTableRow(w.lmpTable, 3, v); }
+void writeLmpValues(Ordinax &w, SettingsWriter &out) { writeTableRows(w.lmpTable, 3, "LMPValues", out); }
 
 std::vector<SettingRule> buildSettingRules() {
     using W = Ordinax;
@@ -396,15 +404,20 @@ std::vector<SettingRule> buildSettingRules() {
         textField(
             "equation_Y_intercept_TF", [](W &w) -> FXTextField * { return w.equation_Y_intercept_TF; }, true),
         checkBox("lmp_ZEKA_formatting_Chk", &W::lmp_ZEKA_formatting_Chk),
+        checkBox("autoDeleteRowsWithZero_Chk", &W::autoDeleteRowsWithZero_Chk),
+        checkBox("lmpMouseWheelStepSizeOfp1_Chk", &W::lmpMouseWheelStepSizeOfp1_Chk),
         checkBox("adjustEquationsWhenCopying_Chk", &W::adjustEquationsWhenCopying_Chk),
         checkBox("writeBoundaryValuesAsNumbersNotLn_Chk", &W::writeBoundaryValuesAsNumbersNotLn_Chk),
         checkBox("forceXBoundariesToWholeNumbers_Chk", &W::forceXBoundariesToWholeNumbers_Chk),
         textField(
             "excel_cell_TF", [](W &w) { return w.excel_cell_TF; }, true),
+        textField(
+            "lmp_C_TF", [](W &w) -> FXTextField * { return w.lmpConstant; }, false),
         checkBox("constrainCursor_Chk", &W::constrainCursor_Chk),
         checkBox("extendCursorAll_Chk", &W::extendCursorAll_Chk),
         {"curve_color", readCurveColor, writeCurveColor},
         {"xyValues", readXyValues, writeXyValues},
+        {"LMPValues", readLmpValues, writeLmpValues},
         recentFiles("RecentImageFiles", 0),
         recentFiles("RecentDataFiles", 1),
     };

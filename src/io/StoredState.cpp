@@ -70,8 +70,14 @@ void Ordinax::applyStoredState(bool startUp) {
     rotationCentre = FXPoint(-1, -1);
     showRotation();
 
-    if (!xyValuesTable->isCellEmpty(0, 0))
+    const bool xyFilled = !xyValuesTable->isCellEmpty(0, 0), lmpFilled = !lmpTable->isCellEmpty(0, 0);
+    if (lmpFilled)
+        showLMPStuff_Chk->setCheck(TRUE);
+    if (xyFilled && !lmpFilled)
         mainTabs->setCurrent(1, FALSE);
+    else if (lmpFilled && !xyFilled)
+        mainTabs->setCurrent(2, FALSE);
+    showLmpControls();
 
     xAxisIsTemperature_Chk->setBackColor(xAxisIsTemperature_Chk->getCheck() ? kYellow : controlNormalColor);
     if (temperatureScale < 0 || temperatureScale > 5)

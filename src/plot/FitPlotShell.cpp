@@ -110,7 +110,7 @@ void Ordinax::drawFitPlot(bool empty) {
     if (constructing || !fitPlot)
         return;
     setUpFitPlots(empty);
-    if (fitPlotShownEmpty) {
+    if (fitPlotShownEmpty || deferFitPlotPaint) {
         // Drawn once the window is idle: a fit that follows at once draws over it without showing it.
         if (!getApp()->hasChore(this, ID_FIT_PLOT))
             getApp()->addChore(this, ID_FIT_PLOT);
