@@ -261,10 +261,18 @@ void writeTableRows(Table_qvx1 *table, int columns, const char *key, SettingsWri
     }
 }
 
-bool readXyValues(Ordinax &w, const std::string &v, bool) { return readTableRow(w.xyValuesTable, 2, v); }
-void writeXyValues(Ordinax &w, SettingsWriter &out) { writeTableRows(w.xyValuesTable, 2, "xyValues", out); }
-bool readLmpValues(Ordinax &w, const std::string &v, bool) { return readTableRow(w.lmpTable, 3, v); }
-void writeLmpValues(Ordinax &w, SettingsWriter &out) { writeTableRows(w.lmpTable, 3, "LMPValues", out); }
+bool readXyValues(Ordinax &w, const std::string &v, bool) {
+    return readTableRow(w.xyValuesTable, 2, v);
+}
+void writeXyValues(Ordinax &w, SettingsWriter &out) {
+    writeTableRows(w.xyValuesTable, 2, "xyValues", out);
+}
+bool readLmpValues(Ordinax &w, const std::string &v, bool) {
+    return readTableRow(w.lmpTable, 3, v);
+}
+void writeLmpValues(Ordinax &w, SettingsWriter &out) {
+    writeTableRows(w.lmpTable, 3, "LMPValues", out);
+}
 
 std::vector<SettingRule> buildSettingRules() {
     using W = Ordinax;

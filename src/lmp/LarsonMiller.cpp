@@ -34,8 +34,9 @@ LmpReading readLarsonMillerRows(const std::vector<LmpRow> &rows, double c) {
         }
         reading.x.push_back(x);
         reading.lmp.push_back(lmp);
+        // Whole entries are compared: "100 " is not in the list because "1100 " is.
         const std::string listed = format("%.0lf ", row.temperature);
-        if (reading.temperatures.find(listed) == std::string::npos)
+        if ((" " + reading.temperatures).find(" " + listed) == std::string::npos)
             reading.temperatures += listed;
         reading.minTemperature = std::min(reading.minTemperature, row.temperature);
         reading.maxTemperature = std::max(reading.maxTemperature, row.temperature);
@@ -52,7 +53,8 @@ std::vector<int> temperatureColourIndices(const std::string &temperatureList,
     std::sort(listed.begin(), listed.end());
     std::vector<int> indices;
     for (double t : temperatures) {
-        const auto near = std::find_if(listed.begin(), listed.end(), [t](double s) { return std::fabs(s - t) <= 1; });
+        const auto near =
+            std::find_if(listed.begin(), listed.end(), [t](double s) { return std::fabs(s - t) <= 1; });
         indices.push_back(near == listed.end() ? -1 : static_cast<int>(near - listed.begin()));
     }
     return indices;
@@ -115,10 +117,12 @@ LmpSearch searchLarsonMillerConstant(double start, bool fine,
 }
 
 std::string larsonMillerSummary(const LmpSummaryInput &in) {
-    auto text = [](const std::vector<std::string> &texts, size_t i) { return i < texts.size() ? texts[i] : ""; };
+    auto text = [](const std::vector<std::string> &texts, size_t i) {
+        return i < texts.size() ? texts[i] : "";
+    };
     const size_t equations = in.equationTexts.size();
-    std::string summary = "C = " + in.constant + "     LMP = " + in.lmpMin + " - " + in.lmpMax + "     T = " +
-                          in.temperatureMin + " - " + in.temperatureMax + "     Max. diff. = ";
+    std::string summary = "C = " + in.constant + "     LMP = " + in.lmpMin + " - " + in.lmpMax +
+                          "     T = " + in.temperatureMin + " - " + in.temperatureMax + "     Max. diff. = ";
     if (equations <= 1) {
         summary += text(in.maxDifferenceTexts, 0) + "%";
         if (!in.developerMode)

@@ -14,10 +14,10 @@ struct LmpRow {
 // The rows read with the constant C: x = (log10(time) + C) * T / 1000 per row (ln(stress) must be finite).
 struct LmpReading {
     bool ok = true;
-    int illegalRow = -1;       // first row with time or stress not > 0, T < 0, or no finite x and y
-    std::vector<double> x;     // per row in table order
-    std::vector<double> lmp;   // (log10(time) + C) * T per row
-    std::string temperatures;  // "%.0lf " of every distinct temperature, in order of first appearance
+    int illegalRow = -1;      // first row with time or stress not > 0, T < 0, or no finite x and y
+    std::vector<double> x;    // per row in table order
+    std::vector<double> lmp;  // (log10(time) + C) * T per row
+    std::string temperatures; // "%.0lf " of every distinct temperature, in order of first appearance
     double minTemperature = 1e100, maxTemperature = -1;
 };
 
@@ -26,7 +26,8 @@ LmpReading readLarsonMillerRows(const std::vector<LmpRow> &rows, double c);
 
 // Per temperature: the position, among the listed temperatures sorted ascending, of the first one within 1 of
 // it (the palette index of its points); -1 when none is.
-std::vector<int> temperatureColourIndices(const std::string &temperatureList, const std::vector<double> &temperatures);
+std::vector<int> temperatureColourIndices(const std::string &temperatureList,
+                                          const std::vector<double> &temperatures);
 
 // A step of the constant with the decimals it is shown with.
 struct LmpStep {

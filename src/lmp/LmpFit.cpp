@@ -14,10 +14,14 @@ using namespace CommandId;
 namespace {
 const FXColor kYellow = FXRGB(255, 255, 0);
 
-FXString fixed(double value, int decimals) { return FXStringFormat("%.*lf", decimals, value); }
+FXString fixed(double value, int decimals) {
+    return FXStringFormat("%.*lf", decimals, value);
+}
 } // namespace
 
-int Ordinax::countLmpRows() const { return filledRowCount(lmpTable, {0, 1, 2}); }
+int Ordinax::countLmpRows() const {
+    return filledRowCount(lmpTable, {0, 1, 2});
+}
 
 // The rows as the fit takes them: x = LMP/1000 and y = stress (the fit takes ln(stress)); column 3 shows LMP.
 void Ordinax::readLmpInput(FitInput &in, int rows) {
@@ -67,8 +71,9 @@ FXIcon *Ordinax::lmpColourIcon(uint32_t colour, int width, int height) {
         icon = std::make_unique<FXIcon>(getApp(), nullptr, 0, IMAGE_OWNED, w, h);
         for (int y = 0; y < h; y++)
             for (int x = 0; x < w; x++)
-                icon->setPixel(x, y, x == 0 || y == 0 || x == w - 1 || y == h - 1 ? FXRGB(0, 0, 0)
-                                                                                    : toToolkitColor(colour));
+                icon->setPixel(x, y,
+                               x == 0 || y == 0 || x == w - 1 || y == h - 1 ? FXRGB(0, 0, 0)
+                                                                            : toToolkitColor(colour));
         icon->create();
     }
     return icon.get();
@@ -112,8 +117,8 @@ void Ordinax::writeLmpOutputs(const FitOutput &out) {
         summary.rSquaredTexts.push_back(rSquaredFields[k]->getText().text());
         summary.maxDifferenceTexts.push_back(maxDiffFields[k]->getText().text());
         const FXString lower = k == 0 ? fixed(out.xMin, 3) : upperLimitFields[k - 1]->getText();
-        const FXString row0[5] = {lower, upperLimitFields[k]->getText(), constant, summary.temperatureMin.c_str(),
-                                  summary.temperatureMax.c_str()};
+        const FXString row0[5] = {lower, upperLimitFields[k]->getText(), constant,
+                                  summary.temperatureMin.c_str(), summary.temperatureMax.c_str()};
         for (int c = 0; c < 5; c++)
             equationCopyTable->setItemText(0, c, "'" + row0[c]);
         equationCopyTable->setItemText(k, 5, "'" + maxDiffFields[k]->getText() + "%");
@@ -148,14 +153,14 @@ long Ordinax::onLmpStepToggle(FXObject *, FXSelector, void *) {
 long Ordinax::onLmpAutoFit(FXObject *, FXSelector, void *) {
     getApp()->beginWaitCursor();
     deferFitPlotPaint = true;
-    const LmpSearch search = searchLarsonMillerConstant(
-        lmpConstant->getFieldDouble(), lmpMouseWheelStepSizeOfp1_Chk->getCheck(),
-        [this](double c) -> std::optional<double> {
-            lmpConstant->setFieldText(fixed(c, 2));
-            if (!refit())
-                return std::nullopt;
-            return overallMaxDiff;
-        });
+    const LmpSearch search =
+        searchLarsonMillerConstant(lmpConstant->getFieldDouble(), lmpMouseWheelStepSizeOfp1_Chk->getCheck(),
+                                   [this](double c) -> std::optional<double> {
+                                       lmpConstant->setFieldText(fixed(c, 2));
+                                       if (!refit())
+                                           return std::nullopt;
+                                       return overallMaxDiff;
+                                   });
     deferFitPlotPaint = false;
     getApp()->endWaitCursor();
     if (!search.converged) {

@@ -24,15 +24,16 @@ FXTextField *readOut(FXComposite *grid, const char *label) {
 }
 
 FXButton *pageButton(FXComposite *parent, const char *text, FXObject *target, FXSelector id) {
-    return new FXButton(parent, text, nullptr, target, id, BUTTON_NORMAL | LAYOUT_FIX_WIDTH | LAYOUT_FIX_HEIGHT, 0,
-                        0, 120, 36);
+    return new FXButton(parent, text, nullptr, target, id,
+                        BUTTON_NORMAL | LAYOUT_FIX_WIDTH | LAYOUT_FIX_HEIGHT, 0, 0, 120, 36);
 }
 } // namespace
 
 void Ordinax::buildLmpPage(FXComposite *page) {
-    FXHorizontalFrame *row = new FXHorizontalFrame(page, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
-    lmpTable = new Table_qvx1(row, this, ID_LMP_TABLE, TABLE_ROW_RENUMBER | LAYOUT_FIX_WIDTH | LAYOUT_FILL_Y, 0, 0,
-                              540);
+    FXHorizontalFrame *row =
+        new FXHorizontalFrame(page, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
+    lmpTable = new Table_qvx1(row, this, ID_LMP_TABLE, TABLE_ROW_RENUMBER | LAYOUT_FIX_WIDTH | LAYOUT_FILL_Y,
+                              0, 0, 540);
     lmpTable->setTableSize(lmpTableRows, 6);
     const char *titles[6] = {"Time", "Stress", "T (K or R)", "LMP", "% difference", "Point color"};
     for (int c = 0; c < 6; c++) {
@@ -43,10 +44,11 @@ void Ordinax::buildLmpPage(FXComposite *page) {
     lmpTable->setCurrentItem(0, 0);
 
     FXVerticalFrame *side = new FXVerticalFrame(row, LAYOUT_FILL_Y, 0, 0, 0, 0, 8, 8, 4, 4, 0, 8);
-    new FXLabel(side,
-                "Fit to equation where x = LMP / 1000 and y = ln(stress)\n\n     where     LMP = (T, K or R) * (C + "
-                "Log10(Time))\n\n     and     C is the constant\n\n",
-                nullptr, LABEL_NORMAL | JUSTIFY_LEFT);
+    new FXLabel(
+        side,
+        "Fit to equation where x = LMP / 1000 and y = ln(stress)\n\n     where     LMP = (T, K or R) * (C + "
+        "Log10(Time))\n\n     and     C is the constant\n\n",
+        nullptr, LABEL_NORMAL | JUSTIFY_LEFT);
     pageButton(side, "Clear table", this, ID_LMP_CLEAR_TABLE);
     pageButton(side, "Delete rows\nwith 0 time/stress", this, ID_LMP_DELETE_ZERO_ROWS);
     autoDeleteRowsWithZero_Chk = new FXCheckButton(side, "Delete rows\nwith 0 after paste");
@@ -59,17 +61,19 @@ void Ordinax::buildLmpPage(FXComposite *page) {
 }
 
 void Ordinax::buildLmpConstantControls(FXComposite *parent) {
-    lmpConstantGroup = new FXGroupBox(parent, "LMP constant", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X);
+    lmpConstantGroup =
+        new FXGroupBox(parent, "LMP constant", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X);
     FXHorizontalFrame *row = new FXHorizontalFrame(lmpConstantGroup, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0);
     new FXLabel(row, "C =", nullptr, LABEL_NORMAL | LAYOUT_CENTER_Y);
-    lmpConstant = new TextField_qvx1(row, 7, this, ID_LMP_CONSTANT, TEXTFIELD_REAL | FRAME_SUNKEN | FRAME_THICK);
+    lmpConstant =
+        new TextField_qvx1(row, 7, this, ID_LMP_CONSTANT, TEXTFIELD_REAL | FRAME_SUNKEN | FRAME_THICK);
     lmpConstant->setFieldText("20");
     lmpConstant->setTipText("If this cell is yellow it means the slope of the curve is positive somewhere.");
-    lmpMouseWheelStepSizeOfp1_Chk = new FXCheckButton(row, "0.1/0.02 step", this, ID_LMP_STEP,
-                                                      CHECKBUTTON_NORMAL | LAYOUT_CENTER_Y);
-    lmpMouseWheelStepSizeOfp1_Chk->setTipText(
-        "if checked the mousewheel step size is changed from 0.5 to 0.1 above 10 or from 0.1 to 0.02 below 10\n"
-        "you can also hold down the CTRL key to accomplish this");
+    lmpMouseWheelStepSizeOfp1_Chk =
+        new FXCheckButton(row, "0.1/0.02 step", this, ID_LMP_STEP, CHECKBUTTON_NORMAL | LAYOUT_CENTER_Y);
+    lmpMouseWheelStepSizeOfp1_Chk->setTipText("if checked the mousewheel step size is changed from 0.5 to "
+                                              "0.1 above 10 or from 0.1 to 0.02 below 10\n"
+                                              "you can also hold down the CTRL key to accomplish this");
     lmpAutoFitButton = new FXButton(row, "Auto-fit", nullptr, this, ID_LMP_AUTO_FIT, BUTTON_NORMAL);
     lmpConstantNormalColor = lmpConstant->getBackColor();
 }
@@ -172,8 +176,9 @@ long Ordinax::onLmpDeleteRows(FXObject *, FXSelector, void *) {
 // The Options check shows or hides the page, the "LMP" radio and the constant's group together.
 void Ordinax::showLmpControls() {
     const bool shown = showLMPStuff_Chk->getCheck();
-    for (FXWindow *window : {static_cast<FXWindow *>(lmpTabItem), static_cast<FXWindow *>(lmpPage),
-                             static_cast<FXWindow *>(fitTypeRadios[Lmp]), static_cast<FXWindow *>(lmpConstantGroup)}) {
+    for (FXWindow *window :
+         {static_cast<FXWindow *>(lmpTabItem), static_cast<FXWindow *>(lmpPage),
+          static_cast<FXWindow *>(fitTypeRadios[Lmp]), static_cast<FXWindow *>(lmpConstantGroup)}) {
         if (shown)
             window->show();
         else

@@ -48,22 +48,6 @@ void useXyValues(Ordinax *win, const std::vector<Row> &rows, std::vector<int> or
         win->setOrder(static_cast<int>(k), orders[k]);
 }
 
-// Sends the widget's message to its target as the widget does when it is used.
-long press(FXWindow *widget, void *ptr = nullptr) {
-    return widget->getTarget()->handle(widget, FXSEL(SEL_COMMAND, widget->getSelector()), ptr);
-}
-
-// Picks list entry `item` as the user does: the list box tells its target.
-long choose(FXListBox *list, int item) {
-    list->setCurrentItem(item);
-    return press(list, reinterpret_cast<void *>(static_cast<FXival>(item)));
-}
-
-long toggle(FXCheckButton *box, bool on) {
-    box->setCheck(on);
-    return press(box, reinterpret_cast<void *>(static_cast<FXival>(on)));
-}
-
 std::string text(FXTextField *field) {
     return field->getText().text();
 }
@@ -71,12 +55,6 @@ std::string text(FXLabel *label) {
     return label->getText().text();
 }
 
-std::string clipboardText(Ordinax *win) {
-    FXString clip;
-    if (!win->getDNDData(FROM_CLIPBOARD, FXWindow::utf8Type, clip))
-        return "<nothing>";
-    return clip.text();
-}
 } // namespace
 
 TEST_F(GuiTest, FitOrderArrowsStayBetweenOneAndTheMaximum) {

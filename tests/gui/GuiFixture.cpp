@@ -188,6 +188,37 @@ ClipboardOffer::~ClipboardOffer() {
     waitpid(pid, nullptr, 0);
 }
 
+long press(FXWindow* widget, void* ptr) {
+    if (!widget->getTarget()) return 0;
+    return widget->getTarget()->handle(widget, FXSEL(SEL_COMMAND, widget->getSelector()), ptr);
+}
+
+long choose(FXListBox* list, int item) {
+    list->setCurrentItem(item);
+    return press(list, reinterpret_cast<void*>(static_cast<FXival>(item)));
+}
+
+long toggle(FXCheckButton* box, bool on) {
+    box->setCheck(on);
+    return press(box, reinterpret_cast<void*>(static_cast<FXival>(on)));
+}
+
+std::string clipboardText(FXWindow* window) {
+    FXString clip;
+    if (!window->getDNDData(FROM_CLIPBOARD, FXWindow::utf8Type, clip)) return "<nothing>";
+    return clip.text();
+}
+
+TextOnClipboard::TextOnClipboard(FXComposite* parent, const std::string& text) {
+    field = new FXTextField(parent, 10);
+    field->create();
+    field->setText(FXString(text.data(), static_cast<FXint>(text.size())));
+    field->setSelection(0, field->getText().length());
+    field->handle(field, FXSEL(SEL_COMMAND, FXTextField::ID_COPY_SEL), nullptr);
+}
+
+TextOnClipboard::~TextOnClipboard() { delete field; }
+
 FXApp* GuiTest::app() { return theApp; }
 
 void GuiTest::SetUp() {

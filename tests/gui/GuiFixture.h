@@ -50,6 +50,25 @@ private:
     int pid = -1;
 };
 
+// Sends the widget's message to its target as the widget does when it is used.
+long press(FXWindow* widget, void* ptr = nullptr);
+// Picks list entry `item` as the user does: the list box tells its target.
+long choose(FXListBox* list, int item);
+long toggle(FXCheckButton* box, bool on);
+// The clipboard's text as a paste in this program reads it ("<nothing>" when there is none).
+std::string clipboardText(FXWindow* window);
+
+// Puts text on the clipboard from within the program, as copying it out of a text field does; the offer
+// lasts as long as this object.
+class TextOnClipboard {
+public:
+    TextOnClipboard(FXComposite* parent, const std::string& text);
+    ~TextOnClipboard();
+
+private:
+    FXTextField* field;
+};
+
 class GuiTest : public testing::Test {
 protected:
     void SetUp() override;

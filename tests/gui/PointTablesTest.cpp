@@ -16,12 +16,6 @@ std::string text(Table_qvx1 *table, int row, int column) {
     return table->getItemText(row, column).text();
 }
 
-std::string clipboardText(Ordinax *win) {
-    FXString clip;
-    if (!win->getDNDData(FROM_CLIPBOARD, FXWindow::utf8Type, clip))
-        return "<nothing>";
-    return clip.text();
-}
 
 // Three points with X 1, 2, 3 and Y 10, 20, 30 on the calibrated picture.
 void addThreePoints(Ordinax *win) {
