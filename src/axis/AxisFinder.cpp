@@ -1,5 +1,4 @@
-// The axis finder: two attempts per axis end, the corner checks with the row and column search, the length
-// minimum and the failure texts.
+// The axis finder: two attempts per axis end, the corner checks, the length minimum and the failure texts.
 #include "axis/AxisFinder.h"
 
 namespace {

@@ -1,5 +1,4 @@
-// Finding the two axis end points from the min corner: the walks along the black axis lines, the corner
-// checks.
+// Finding the two axis end points from the min corner along the black axis lines.
 #pragma once
 #include "tracing/PointSearch.h"
 

@@ -1,5 +1,4 @@
-// The axis finder in the window: Max X and Max Y recorded from the min corner, or the warning and the corner
-// defined again.
+// The axis finder in the window: both axis ends recorded from the min corner, or the warning and the reset.
 #include "app/Ordinax.h"
 #include "axis/AxisFinder.h"
 #include "image/PointTypeLogic.h"

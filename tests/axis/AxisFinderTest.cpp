@@ -1,5 +1,4 @@
-// The axis finder on small plots: where the end points land, both attempts, the length minimum, the corner
-// checks, the tolerance, the picture's edges and the failure texts.
+// The axis finder on small plots: end points, both attempts, length, corner checks, tolerance and edges.
 #include "axis/AxisFinder.h"
 
 #include "../tracing/TracingPicture.h"

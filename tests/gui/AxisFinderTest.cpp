@@ -1,5 +1,4 @@
-// The axis "Auto-find" box through the window: both ends recorded by the origin click, the warnings of the
-// failures with what stays defined, and the option that ticks the box with every new picture.
+// The axis "Auto-find" box through the window: both ends found, the failures, the new-picture option.
 #include <string>
 
 #include "CalibratedPicture.h"
