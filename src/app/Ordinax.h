@@ -243,6 +243,15 @@ public:
     FXColor tableNormalColor = 0;
     FXColor buttonNormalColor = 0;
 
+    // ---- Automatic axis finding (src/axis/AxisFinderShell.cpp) ----
+    // Records Max X and Max Y from the min corner just recorded at window point (x0, y0); false when it could
+    // not, after the warning, with the axis "Auto-find" box unchecked and the corner defined again.
+    bool findAxes(int x0, int y0);
+    void failAxisFinding(int failure, int x0, int y0);
+    // Records a reference point at window point (x, y) as a click would: its type from the counter, which
+    // moves on, and the radios shown for the next click.
+    void recordNextReferencePoint(int x, int y);
+
     // ---- Painting over the picture (src/image/CanvasPainting.cpp, MagnifiedViews.cpp, CanvasCursors.cpp) ----
     void buildPaintingControls(FXComposite* parent);
     void buildMagnifierFrames();

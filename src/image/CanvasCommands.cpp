@@ -169,7 +169,6 @@ long Ordinax::onResetAll(FXObject *sender, FXSelector, void *) {
     if (workImage)
         imageView->update();
     highlightShown = false;
-    // The axis finder's sampled axis colour is cleared here too.
     return 1;
 }
 

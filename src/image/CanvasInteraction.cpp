@@ -91,7 +91,6 @@ void Ordinax::clickOnPicture(FXuint state) {
             return;
         }
     }
-    // An origin click also clears the axis finder's sampled axis colour.
     nextPointType = step.nextPointType;
     showPointType(nextPointType);
     nextPointType = cappedPointType(nextPointType);
@@ -123,7 +122,9 @@ void Ordinax::clickOnPicture(FXuint state) {
         showDataPointControls(row);
     } else {
         recordReferencePoint(pointType, x, y);
-        // The axis finder runs here for an origin click when the axis "Auto-find" box is checked.
+        // With the axis "Auto-find" box an origin click also defines both axis ends, or ends here.
+        if (pointType == pointOrigin && autoFindAxisMaxXY_Chk->getCheck() && !findAxes(x, y))
+            return;
     }
     finishClick();
     if (traceAfterClick) {

@@ -163,6 +163,8 @@ void Ordinax::resetForNewImage() {
     extendedCursorAt = FXPoint(-1, -1);
     pickLocation = 0;
     showPickLocation();
+    if (turnOnAutoFindAxisWithNewImage_Chk->getCheck())
+        autoFindAxisMaxXY_Chk->setCheck(TRUE);
 }
 
 void Ordinax::showRotation() {

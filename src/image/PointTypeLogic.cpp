@@ -11,9 +11,8 @@ int pointTypeRadioFor(int nextPointType) {
 
 PointTypeStep pointTypeForClick(int nextPointType) {
     nextPointType = std::min(nextPointType, maxNextPointType);
-    PointTypeStep step{pointOrigin, nextPointType, false};
+    PointTypeStep step{pointOrigin, nextPointType};
     if (nextPointType <= pointOrigin) {
-        step.clearsAxisColor = true;
         step.nextPointType = pointOrigin;
     } else if (nextPointType == pointMaxX) {
         step.pointType = pointMaxX;

@@ -22,9 +22,8 @@ int pointTypeRadioFor(int nextPointType);
 
 // What one click does to the point-type counter.
 struct PointTypeStep {
-    int pointType;        // the type of this click
-    int nextPointType;    // the counter after the click, before it is capped
-    bool clearsAxisColor; // an origin click starts the axis search colour afresh
+    int pointType;     // the type of this click
+    int nextPointType; // the counter after the click, before it is capped
 };
 
 // The counter runs origin (0) -> Max X (1) -> Max Y (3) -> data (5 and on): 0 defines the origin, 1 Max X

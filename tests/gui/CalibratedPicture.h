@@ -32,6 +32,15 @@ inline int windowY(Ordinax *win, int iy) {
     return win->viewOffsetY + iy;
 }
 
+// A press of the left button on the picture at image pixel (ix, iy), as the picture view hands it on.
+inline void pressOnPicture(Ordinax *win, int ix, int iy) {
+    win->setCursorPosition(windowX(win, ix), windowY(win, iy));
+    FXEvent event{};
+    event.type = SEL_LEFTBUTTONPRESS;
+    event.code = LEFTBUTTON;
+    win->handle(win->imageView, FXSEL(SEL_LEFTBUTTONPRESS, CommandId::ID_IMAGE_VIEW), &event);
+}
+
 // Origin at image pixel (20, 130) with values 0, x-axis end (180, 130) = 10, y-axis end (20, 10) = 100.
 inline void calibrate(Ordinax *win) {
     auto set = [&](Table_qvx1 *table, int row, const char *value, int ix, int iy) {

@@ -23,18 +23,16 @@ TEST(PointTypeLogic, OrdinaryClicksRunOriginMaxXMaxYThenData) {
 TEST(PointTypeLogic, EachCounterValueDefinesItsType) {
     struct Case {
         int next, type, after;
-        bool clearsAxisColor;
     };
     const Case cases[] = {
-        {-3, pointOrigin, 1, true}, {0, pointOrigin, 1, true},  {1, pointMaxX, 3, false},
-        {2, pointMaxY, 5, false},   {3, pointMaxY, 5, false},   {4, pointData, 5, false},
-        {5, pointData, 6, false},   {10, pointData, 11, false}, {INT_MAX, pointData, 11, false},
+        {-3, pointOrigin, 1}, {0, pointOrigin, 1}, {1, pointMaxX, 3},
+        {2, pointMaxY, 5},    {3, pointMaxY, 5},   {4, pointData, 5},
+        {5, pointData, 6},    {10, pointData, 11}, {INT_MAX, pointData, 11},
     };
     for (const Case &c : cases) {
         PointTypeStep step = pointTypeForClick(c.next);
         EXPECT_EQ(step.pointType, c.type) << c.next;
         EXPECT_EQ(step.nextPointType, c.after) << c.next;
-        EXPECT_EQ(step.clearsAxisColor, c.clearsAxisColor) << c.next;
     }
     // The hidden Min Y radio is shown only when the counter is set to 2 directly.
     EXPECT_EQ(pointTypeRadioFor(2), pointMinY);
