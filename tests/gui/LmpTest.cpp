@@ -214,3 +214,19 @@ TEST_F(LmpTest, DamagedSheetsEndInTheIllegalValuesBox) {
         closeWindow();
     }
 }
+
+TEST_F(LmpTest, DeveloperCopiesWarnAboutAConstantWithTwoDecimals) {
+    writeFile("qvx1_tavrin.txt", "");
+    Ordinax *win = pasteSheet(creepSheet({800, 900}));
+    for (const char *constant : {"20.5", "20.55"}) {
+        win->lmpConstant->setText(constant);
+        fit(win, 1);
+        if (std::string(constant) == "20.55")
+            modals->expect("OK");
+        press(win->copyEquationsButton);
+        EXPECT_NE(clipboardText(win).find("// 20"), std::string::npos) << clipboardText(win);
+    }
+    ASSERT_EQ(modals->seen.size(), 1u);
+    EXPECT_EQ(modals->seen[0].caption, "Round LMP C");
+    EXPECT_EQ(modals->seen[0].text, "The LMP C has 2 decimals, you may want to round it to 1 decimal.");
+}

@@ -150,11 +150,13 @@ TEST(LarsonMiller, AutoFitFindsTheConstantOfCreepData) {
         EXPECT_NEAR(search.best, 20, 0.1) << start;
     }
     const std::vector<LmpRow> noisy = creepData(20, 0.005);
-    const LmpSearch search =
-        searchLarsonMillerConstant(20, true, [&](double c) { return largestDifference(noisy, c); });
-    EXPECT_TRUE(search.converged);
-    EXPECT_NEAR(search.best, 20, 1.0);
-    std::printf("constant found on creep data with 0.5 %% noise: %.2f\n", search.best);
+    for (double start : {20.0, 15.0, 26.0}) {
+        const LmpSearch search =
+            searchLarsonMillerConstant(start, true, [&](double c) { return largestDifference(noisy, c); });
+        EXPECT_TRUE(search.converged);
+        EXPECT_NEAR(search.best, 20, 1.0);
+        std::printf("constant found on creep data with 0.5 %% noise from %.0f: %.2f\n", start, search.best);
+    }
 }
 
 TEST(LarsonMiller, SummaryTexts) {
