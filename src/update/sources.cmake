@@ -1,0 +1,2 @@
+list(APPEND KERNEL_SOURCES ${SUBSYSTEM_DIR}/VersionReply.cpp)
+list(APPEND KERNEL_SOURCES ${SUBSYSTEM_DIR}/UpdateCheck.cpp)
