@@ -68,6 +68,7 @@ FXDEFMAP(Ordinax) OrdinaxMap[] = {
     FXMAPFUNC(SEL_COMMAND, ID_COLOR_TOLERANCE, Ordinax::onColorTolerance),
     FXMAPFUNC(SEL_KEYPRESS, ID_INTERCEPT_VALUE, Ordinax::onFieldKey),
     FXMAPFUNC(SEL_COMMAND, ID_INTERCEPT_SET, Ordinax::onInterceptSet),
+    FXMAPFUNC(SEL_COMMAND, ID_CHECK_UPDATE, Ordinax::checkForUpdate),
     FXMAPFUNC(SEL_LEFTBUTTONPRESS, ID_MAGNIFIED_VIEWS, Ordinax::onScanDirectionClick),
     FXMAPFUNC(SEL_COMMAND, ID_LMP_AUTO_FIT, Ordinax::onLmpAutoFit),
     FXMAPFUNC(SEL_COMMAND, ID_SAME_POINT_COLORS, Ordinax::onSamePointColors),

@@ -731,4 +731,9 @@ public:
     bool fitPlotShownEmpty = true; // the plots show their background only
     int draggedLimit = -1;         // movable limit being dragged on the main plot, -1 when none
     double xResolution = 0; // x distance covered by one pixel of the main fit plot; 0 until it is drawn
+
+    // ---- Update check (src/update/UpdateDialog.cpp) ----
+    long checkForUpdate(FXObject *, FXSelector, void *);
+    // The box for a query's result code, or for code 4 the dialog that offers the download site.
+    void showUpdateResult(int code, double serverVersion);
 };

@@ -103,6 +103,8 @@ long ModalAnswerer::onPoll(FXObject*, FXSelector, void*) {
 }
 
 void ModalAnswerer::answer(FXWindow* modal) {
+    if (inspect)
+        inspect(modal);
     SeenModal s;
     std::string reply;
     if (!answers.empty()) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ public:
 
     std::deque<std::string> answers;
     std::vector<SeenModal> seen;
+    std::function<void(FXWindow *)> inspect; // when set, sees each modal window before it is answered
 
 private:
     void answer(FXWindow* modal);

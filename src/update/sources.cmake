@@ -1,0 +1,3 @@
+list(APPEND KERNEL_SOURCES ${SUBSYSTEM_DIR}/VersionReply.cpp)
+list(APPEND KERNEL_SOURCES ${SUBSYSTEM_DIR}/UpdateCheck.cpp)
+list(APPEND CORE_SOURCES ${SUBSYSTEM_DIR}/UpdateDialog.cpp)
