@@ -67,12 +67,15 @@ TEST(LeastSquares, RecoversAQuadraticFromNoisyFreeData) {
 }
 
 TEST(LeastSquares, AllYEqualFitsTheConstantWithRSquaredMinusOne) {
-    Fit f = fitFree({0.1, 0.2, 0.4, 0.7, 0.9}, {3, 3, 3, 3, 3}, 2);
-    ASSERT_TRUE(f.ok);
-    EXPECT_NEAR(f.c[0], 3, 1e-12);
-    EXPECT_NEAR(f.c[1], 0, 1e-10);
-    EXPECT_NEAR(f.c[2], 0, 1e-10);
-    EXPECT_EQ(f.r2, -1);
+    // 0.1 has no exact binary mean: the sum of squares about the mean is rounding, not 0.
+    for (double common : {3.0, 0.1}) {
+        Fit f = fitFree({0.1, 0.2, 0.4, 0.7, 0.9, 1}, std::vector<double>(6, common), 2);
+        ASSERT_TRUE(f.ok) << common;
+        EXPECT_NEAR(f.c[0], common, 1e-12) << common;
+        EXPECT_NEAR(f.c[1], 0, 1e-10) << common;
+        EXPECT_NEAR(f.c[2], 0, 1e-10) << common;
+        EXPECT_EQ(f.r2, -1) << common;
+    }
 }
 
 TEST(LeastSquares, FixedConstantIsExactAndTheRestMinimiseTheResidual) {
