@@ -64,7 +64,7 @@ struct ZoneFit {
     int fittedPoints = 0; // points handed to the engine, overlap included
     bool interceptFixed = false;
     bool fitted = false;              // false shows "error - not fitted"
-    std::vector<double> coefficients; // C0..Cm for unscaled x, valid when fitted
+    std::vector<double> coefficients; // C0..Cm for the fitted-space x, valid when fitted
     double rSquared = 0;
     double maxDifference = 0; // signed percentage difference of largest magnitude over the zone's rows
     bool hasMismatch = false; // mismatch with the next equation at the shared limit
@@ -94,7 +94,6 @@ struct FitOutput {
     int illegalRow = -1;
     BadBoundaries badBoundaries;
     double xMin = 1e99, xMax = -1e99, yMin = 1e99, yMax = -1e99; // y widened by the fitted curve
-    double xScale = 1;                                           // the engine saw xScale * x
     bool converted = false;      // "x is T" or a y-scaling factor other than 1
     std::vector<double> limits;  // lim[0..equationCount]
     std::vector<int> pointZones; // zone of each sorted point

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-// The equation of each zone on unscaled x, exponents 0..order (no terms for a zone that failed).
+// The equation of each zone on the fitted-space x, exponents 0..order (no terms for a zone that failed).
 std::vector<Polynomial> zoneEquations(const std::vector<ZoneFit> &zones);
 
 // Mismatch of each fitted equation with the next fitted one at their shared limit lim[k+1], in the

@@ -10,21 +10,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// Turns coefficients fitted on s*x into coefficients on x; false when one cannot be represented.
-bool unscaleCoefficients(std::vector<double> &coefficients, double s) {
-    for (size_t k = 0; k < coefficients.size(); ++k) {
-        const double scaled = coefficients[k];
-        coefficients[k] = std::pow(s, static_cast<double>(k)) * scaled;
-        if (!std::isfinite(coefficients[k]) || (scaled != 0 && !std::isnormal(coefficients[k])))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 FitOutput fitZones(const FitInput &in, const FitPoints &points) {
     FitOutput out;
     out.status = points.status;
@@ -44,7 +29,6 @@ FitOutput fitZones(const FitInput &in, const FitPoints &points) {
     out.yMin = points.yMin;
     out.yMax = points.yMax;
     out.converted = in.xIsTemperature || std::fabs(1 - in.yScale) > 1e-50;
-    out.xScale = xScaleFactor(in.fitType, points.xMax);
     out.limits = zoneLimits(points.xMin, points.xMax, in.shownLimits, equationCount);
 
     const ZoneSplit split = splitZones(points.x, out.limits);
@@ -80,7 +64,7 @@ FitOutput fitZones(const FitInput &in, const FitPoints &points) {
         xs.clear();
         ys.clear();
         for (int i : zonePointIndices(split, k, overlap)) {
-            xs.push_back(out.xScale * points.x[i]);
+            xs.push_back(points.x[i]);
             ys.push_back(points.y[i]);
             if (points.y[i] < smallestY) {
                 smallestY = points.y[i];
@@ -102,7 +86,6 @@ FitOutput fitZones(const FitInput &in, const FitPoints &points) {
                                                        zone.coefficients.data(), zone.rSquared)
                           : fitPolynomialFree(count, zone.order, xs.data(), ys.data(),
                                               zone.coefficients.data(), zone.rSquared);
-        zone.fitted = zone.fitted && unscaleCoefficients(zone.coefficients, out.xScale);
     }
     return out;
 }

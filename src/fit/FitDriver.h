@@ -2,7 +2,7 @@
 #pragma once
 #include "fit/FitData.h"
 
-// Scales x, splits the sorted points into zones by in.shownLimits, checks each zone has order + 1 points
+// Splits the sorted points into zones by in.shownLimits, checks each zone has order + 1 points
 // (overlap counted), fits each zone (constant held at the Y-intercept where that applies), and colours
 // the points by zone. Stops with BadBoundaries or IllegalIntercept; a zone the engine cannot fit is
 // marked not fitted and the run goes on.

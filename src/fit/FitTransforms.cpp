@@ -96,12 +96,6 @@ void sortFitPoints(FitPoints &points) {
     points = std::move(sorted);
 }
 
-double xScaleFactor(int fitType, double xMax) {
-    if ((fitType != XvsY && fitType != Lmp) || !(xMax > 0) || !std::isfinite(xMax))
-        return 1;
-    return std::pow(10.0, -static_cast<int>(std::log10(xMax)));
-}
-
 double shownValue(int fitType, double fitted) {
     return fitType >= XvsLnY && fitType <= Lmp ? std::exp(fitted) : fitted;
 }

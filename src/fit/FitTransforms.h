@@ -20,9 +20,6 @@ FitPoints prepareFitPoints(const FitInput &in);
 // Reorders points by x ascending, y and rows moving along (nothing happens unless the three have one length).
 void sortFitPoints(FitPoints &points);
 
-// The factor the engine's x is multiplied by: 10^-trunc(log10(xMax)) for "x vs y" and "LMP" when xMax > 0.
-double xScaleFactor(int fitType, double xMax);
-
 // A fitted-space y as the user sees it: exp for the ln(y) types (2..5), unchanged otherwise.
 double shownValue(int fitType, double fitted);
 

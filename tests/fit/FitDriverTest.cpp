@@ -1,6 +1,7 @@
 // A whole fit run on plain data: accuracy, zones and overlap, the intercept, differences, curve, bad input.
 #include "fit/FitDriver.h"
 
+#include "ReferenceSets.h"
 #include "fit/FitTransforms.h"
 #include "fit/PointPalette.h"
 
@@ -44,12 +45,39 @@ TEST(FitDriver, RecoversAQuinticToSixSignificantDigits) {
     in.fitOrders = {5};
     const FitOutput out = runFit(in);
     ASSERT_EQ(out.status, FitStatus::Ok);
-    EXPECT_DOUBLE_EQ(out.xScale, 0.1);
     ASSERT_TRUE(out.zones[0].fitted);
     const double expected[] = {3, -1.5, 0.25, -0.125, 0.0078125, -0.00048828125};
     for (int k = 0; k <= 5; ++k)
         EXPECT_NEAR(out.zones[0].coefficients[k], expected[k], 1e-6 * std::fabs(expected[k])) << "C" << k;
     EXPECT_NEAR(out.zones[0].rSquared, 1, 1e-9);
+}
+
+// The engine sees the points' own x, so the equations keep the digits the engine reaches.
+TEST(FitDriver, ReachesTheCertifiedDigitsOfTheReferenceSets) {
+    for (const ReferenceCase &c : referenceCases) {
+        const ReferenceSet set = readReferenceSet(c.file);
+        ASSERT_EQ(static_cast<int>(set.certified.size()), set.order + 1) << c.file;
+        FitInput in;
+        in.cellX = set.x;
+        in.cellY = set.y;
+        in.fitOrders = {set.order};
+        in.plotCanvasWidth = 300;
+        for (bool held : {false, true}) {
+            if (held && c.fixedDigits == 0)
+                continue;
+            in.setIntercept = held;
+            in.intercept = set.certified[0];
+            const FitOutput out = runFit(in);
+            ASSERT_EQ(out.status, FitStatus::Ok) << c.file;
+            const ZoneFit &zone = out.zones[0];
+            ASSERT_TRUE(zone.fitted) << c.file;
+            EXPECT_EQ(zone.interceptFixed, held) << c.file;
+            for (int k = held ? 1 : 0; k <= set.order; ++k)
+                EXPECT_GE(correctDigits(zone.coefficients[k], set.certified[k]),
+                          held ? c.fixedDigits : c.freeDigits)
+                    << c.file << (held ? " fixed C" : " C") << k;
+        }
+    }
 }
 
 TEST(FitDriver, AZoneNeedsOrderPlusOnePoints) {
@@ -293,7 +321,7 @@ TEST(FitDriver, WideXRangesFitWhereTheUnscaledEquationHolds) {
     in.cellY = {1, 2, 3};
     in.fitOrders = {1};
     FitOutput out = runFit(in);
-    ASSERT_TRUE(out.zones[0].fitted); // on scaled x the points are 0, 1e-300 and 1
+    ASSERT_TRUE(out.zones[0].fitted);
     EXPECT_NEAR(out.zones[0].coefficients[1] * 1e300, 1.5, 1e-9);
     in.fitOrders = {2}; // C2 would need 1e-600: not representable, so not fitted
     out = runFit(in);

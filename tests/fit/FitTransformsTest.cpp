@@ -110,25 +110,7 @@ TEST(FitTransforms, SortsPointsByXWithTheirRowsAndRanges) {
     EXPECT_EQ(p.yMax, 30);
 }
 
-TEST(FitTransforms, ScalesXOnlyForXvsYAndLarsonMiller) {
-    struct Case {
-        int type;
-        double xMax, s;
-    } cases[] = {
-        {XvsY, 20, 0.1},
-        {XvsY, 5, 1},
-        {XvsY, 999, 0.01},
-        {XvsY, 0.05, 10},
-        {XvsY, 0, 1},
-        {XvsY, -30, 1},
-        {Lmp, 35.2, 0.1},
-        {LnXvsY, 20, 1},
-        {XvsLnY, 20, 1},
-        {InvXvsLnY, 20, 1},
-        {XvsY, std::numeric_limits<double>::infinity(), 1},
-    };
-    for (const Case &c : cases)
-        EXPECT_DOUBLE_EQ(xScaleFactor(c.type, c.xMax), c.s) << c.type << " " << c.xMax;
+TEST(FitTransforms, ShowsTheLnYTypesThroughExp) {
     EXPECT_DOUBLE_EQ(shownValue(XvsY, 2), 2);
     EXPECT_DOUBLE_EQ(shownValue(LnXvsY, 2), 2);
     EXPECT_DOUBLE_EQ(shownValue(InvXvsLnY, 2), std::exp(2.0));

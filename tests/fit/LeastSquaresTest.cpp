@@ -1,5 +1,7 @@
-// The least-squares engine: exact cases, the fixed constant, R² and the inputs it must refuse.
+// The least-squares engine: exact cases, certified reference sets, the fixed constant, R² and refusals.
 #include "fit/LeastSquares.h"
+
+#include "ReferenceSets.h"
 
 #include <gtest/gtest.h>
 
@@ -65,12 +67,15 @@ TEST(LeastSquares, RecoversAQuadraticFromNoisyFreeData) {
 }
 
 TEST(LeastSquares, AllYEqualFitsTheConstantWithRSquaredMinusOne) {
-    Fit f = fitFree({0.1, 0.2, 0.4, 0.7, 0.9}, {3, 3, 3, 3, 3}, 2);
-    ASSERT_TRUE(f.ok);
-    EXPECT_NEAR(f.c[0], 3, 1e-12);
-    EXPECT_NEAR(f.c[1], 0, 1e-10);
-    EXPECT_NEAR(f.c[2], 0, 1e-10);
-    EXPECT_EQ(f.r2, -1);
+    // 0.1 has no exact binary mean: the sum of squares about the mean is rounding, not 0.
+    for (double common : {3.0, 0.1}) {
+        Fit f = fitFree({0.1, 0.2, 0.4, 0.7, 0.9, 1}, std::vector<double>(6, common), 2);
+        ASSERT_TRUE(f.ok) << common;
+        EXPECT_NEAR(f.c[0], common, 1e-12) << common;
+        EXPECT_NEAR(f.c[1], 0, 1e-10) << common;
+        EXPECT_NEAR(f.c[2], 0, 1e-10) << common;
+        EXPECT_EQ(f.r2, -1) << common;
+    }
 }
 
 TEST(LeastSquares, FixedConstantIsExactAndTheRestMinimiseTheResidual) {
@@ -118,7 +123,12 @@ TEST(LeastSquares, UndeterminedOrNonFiniteFitsFailAndLeaveRSquared) {
         {"all x equal at 1", {1, 1, 1}, {1, 2, 3}, 2, false},
         {"fewer distinct x than terms", {0.1, 0.2, 0.2, 0.1, 0.3}, {1, 2, 3, 4, 5}, 3, false},
         {"fixed constant, one non-zero x for two terms", {0, 0.4, 0.4, 0}, {1, 2, 3, 4}, 2, true},
-        {"x from 1e-300 to 1e300", {1e-300, 1, 1e300}, {1, 2, 3}, 1, false},
+        {"C2 below the double range", {1e200, 2e200, 3e200}, {1, 2, 4}, 2, false},
+        {"C2 beyond the double range", {1e-300, 2e-300, 3e-300}, {1, 2, 4}, 2, false},
+        {"three x within 2e-8 of each other", {0, 1e-8, 2e-8, 1}, {1, 2, 3, 4}, 3, false},
+        {"x one rounding step apart", {1, 1 + 2.3e-16, 1 + 4.5e-16, 1 + 6.7e-16}, {1, 2, 3, 4}, 3, false},
+        {"two x one rounding step apart", {1, 1 + 2.3e-16, 2}, {1, 2, 3}, 2, false},
+        {"fixed constant, two non-zero x within 1e-14", {0, 0.5, 0.5 + 1e-14}, {1, 2, 3}, 2, true},
         {"NaN x", {0.1, nan, 0.3}, {1, 2, 3}, 1, false},
         {"infinite y", {0.1, 0.2, 0.3}, {1, inf, 3}, 1, false},
         {"NaN y with fixed constant", {0.1, 0.2, 0.3}, {1, nan, 3}, 1, true},
@@ -153,4 +163,34 @@ TEST(LeastSquares, HighOrdersOnTheirMinimumPointsStayFiniteAndHonest) {
         EXPECT_LE(f.r2, 1.0);
         EXPECT_GT(f.r2, 0.999) << m;
     }
+}
+
+TEST(LeastSquares, ReachesTheCertifiedDigitsOfTheReferenceSets) {
+    for (const ReferenceCase &c : referenceCases) {
+        const ReferenceSet set = readReferenceSet(c.file);
+        ASSERT_EQ(static_cast<int>(set.certified.size()), set.order + 1) << c.file;
+        ASSERT_GT(static_cast<int>(set.x.size()), set.order + 1) << c.file;
+        const Fit free = fitFree(set.x, set.y, set.order);
+        ASSERT_TRUE(free.ok) << c.file;
+        for (int k = 0; k <= set.order; ++k)
+            EXPECT_GE(correctDigits(free.c[k], set.certified[k]), c.freeDigits) << c.file << " C" << k;
+        EXPECT_GE(correctDigits(free.r2, set.rSquared), 13) << c.file;
+        if (c.fixedDigits == 0)
+            continue;
+        const Fit held = fitFixed(set.x, set.y, set.order, set.certified[0]);
+        ASSERT_TRUE(held.ok) << c.file;
+        EXPECT_EQ(held.c[0], set.certified[0]) << c.file;
+        for (int k = 1; k <= set.order; ++k)
+            EXPECT_GE(correctDigits(held.c[k], set.certified[k]), c.fixedDigits) << c.file << " fixed C" << k;
+        EXPECT_GE(correctDigits(held.r2, set.rSquared), 13) << c.file;
+    }
+}
+
+TEST(LeastSquares, SolvesWideButDeterminedRanges) {
+    // The line through (1e300, 3) and the middle of the two points near 0.
+    Fit f = fitFree({1e-300, 1, 1e300}, {1, 2, 3}, 1);
+    ASSERT_TRUE(f.ok);
+    EXPECT_NEAR(f.c[0], 1.5, 1e-12);
+    EXPECT_NEAR(f.c[1] * 1e300, 1.5, 1e-12);
+    EXPECT_NEAR(f.r2, 0.75, 1e-12);
 }
