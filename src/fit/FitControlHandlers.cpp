@@ -139,7 +139,8 @@ void Ordinax::showDataSource() {
 long Ordinax::onDataSource(FXObject *, FXSelector sel, void *) {
     dataSource = FXSELID(sel) - ID_DATA_SOURCE;
     showDataSource();
-    drawFitPlot(true);
+    // The last fit's numbers describe data no longer shown: they go with it, as after a failed fit.
+    clearFitOutputs();
     return 1;
 }
 

@@ -405,3 +405,21 @@ TEST_F(GuiTest, FitPlotChoicesSelectExactlyOneRadio) {
     choose(win->fontSizeList, 12);
     EXPECT_EQ(win->fitPlotFontSize, 20);
 }
+
+// A change of data source takes the last fit's numbers away with its curve: they described other data.
+TEST_F(GuiTest, FitChangingTheDataSourceLeavesNoStaleResults) {
+    Ordinax *win = window();
+    useXyValues(win, rowsOf(1, 30, [](double x) { return 3 * x + 1; }), {1, 1});
+    press(win->fitDataButton);
+    ASSERT_FALSE(text(win->rSquaredFields[0]).empty());
+    ASSERT_FALSE(win->xyValuesTable->isCellEmpty(0, 3));
+    press(win->dataSourceRadios[0]);
+    for (int k = 0; k < 2; k++) {
+        EXPECT_EQ(text(win->rSquaredFields[k]), "") << k;
+        EXPECT_EQ(text(win->maxDiffFields[k]), "") << k;
+        EXPECT_EQ(text(win->upperLimitFields[k]), "") << k;
+        EXPECT_EQ(text(win->equationTextFields[k]), "") << k;
+    }
+    EXPECT_TRUE(win->xyValuesTable->isCellEmpty(0, 3));
+    EXPECT_TRUE(win->fitResultsTable->isCellEmpty(0, 0));
+}
