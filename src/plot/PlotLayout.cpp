@@ -56,6 +56,68 @@ double PlotLayout::xResolution() const {
     return std::fabs(pixelToX(2) - pixelToX(1));
 }
 
+double roundTickStep(double span, int maxIntervals) {
+    if (!(span > 0) || !std::isfinite(span))
+        return 1;
+    const double rough = span / std::max(maxIntervals, 1);
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (double factor : {1.0, 2.0, 5.0, 10.0})
+        if (factor * power >= rough * (1 - 1e-9))
+            return factor * power;
+    return 10 * power;
+}
+
+double smallerRoundStep(double step) {
+    const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    const double mantissa = step / power;
+    return mantissa > 4.5 ? 2 * power : mantissa > 1.5 ? power : power / 2;
+}
+
+std::vector<double> roundTickValues(double low, double high, double step) {
+    std::vector<double> values;
+    if (!(step > 0) || !std::isfinite(low) || !std::isfinite(high))
+        return values;
+    const double slack = step * 1e-9;
+    const double first = std::ceil((low - slack) / step), last = std::floor((high + slack) / step);
+    for (double k = first; k <= last && values.size() <= 1000; k += 1)
+        values.push_back(k * step + 0.0); // + 0.0 turns -0 into 0, which labels without a sign
+    return values;
+}
+
+TickFormat roundTickFormat(double step, double low, double high) {
+    TickFormat format = tickFormatForStep(step);
+    if (format.exponent) {
+        // Enough digits that neighbouring ticks read differently: those of the largest value down to the
+        // step's.
+        const double largest = std::max(std::fabs(low), std::fabs(high));
+        const int digits =
+            largest > 0 ? static_cast<int>(std::floor(std::log10(largest)) - std::floor(std::log10(step)))
+                        : 2;
+        format.decimals = std::clamp(digits, 2, 15);
+    }
+    return format;
+}
+
+namespace {
+// The round ticks of the step, made finer until at least two lie in the range (so an axis always has a
+// scale).
+std::vector<double> atLeastTwoTicks(double low, double high, double &step) {
+    std::vector<double> values = roundTickValues(low, high, step);
+    for (int finer = 0; values.size() < 2 && finer < 6; finer++) {
+        step = smallerRoundStep(step);
+        values = roundTickValues(low, high, step);
+    }
+    return values;
+}
+
+int widestLabel(const TextMetrics &metrics, const std::vector<double> &values, const TickFormat &format) {
+    int widest = 0;
+    for (double value : values)
+        widest = std::max(widest, textWidth(metrics, formatTick(value, format)));
+    return widest;
+}
+} // namespace
+
 PlotLayout computePlotLayout(int canvasWidth, int canvasHeight, bool showAxes, ValueRange x, ValueRange y,
                              const std::string &xTitle, const std::string &yTitle,
                              const TextMetrics &metrics) {
@@ -70,11 +132,15 @@ PlotLayout computePlotLayout(int canvasWidth, int canvasHeight, bool showAxes, V
     layout.yLow = y.low;
     layout.yHigh = y.high;
     const int h = std::max(metrics.height, 0);
-    layout.yTickStep = (y.high - y.low) / layout.yTickCount;
-    layout.yFormat = tickFormatForStep(layout.yTickStep);
-    layout.xFormat = tickFormatForStep((x.high - x.low) / 10);
-    const int yLabelWidth = textWidth(metrics, formatTick(y.high, layout.yFormat));
-    const int xLabelWidth = std::max(textWidth(metrics, formatTick(x.high, layout.xFormat)), 1);
+    layout.yTickStep = roundTickStep(y.high - y.low, 10);
+    const std::vector<double> yValues = atLeastTwoTicks(y.low, y.high, layout.yTickStep);
+    layout.yFormat = roundTickFormat(layout.yTickStep, y.low, y.high);
+    layout.yTickCount = std::max(static_cast<int>(yValues.size()) - 1, 1);
+    const double xRoughStep = roundTickStep(x.high - x.low, 10);
+    const TickFormat xRoughFormat = roundTickFormat(xRoughStep, x.low, x.high);
+    const int yLabelWidth = widestLabel(metrics, yValues, layout.yFormat);
+    const int xLabelWidth =
+        std::max(widestLabel(metrics, roundTickValues(x.low, x.high, xRoughStep), xRoughFormat), 1);
     layout.yTitle = yTitle.empty() ? " " : yTitle;
     layout.yTitleWidth = h * 100 / 80;
     layout.yTitleHeight = textWidth(metrics, layout.yTitle);
@@ -88,27 +154,29 @@ PlotLayout computePlotLayout(int canvasWidth, int canvasHeight, bool showAxes, V
     const int plotWidth = std::max(layout.plotRight - layout.plotLeft, 1);
     const int plotHeight = std::max(layout.plotBottom - layout.plotTop, 1);
 
-    layout.xTickCount = std::clamp(plotWidth / xLabelWidth - 1, 1, 10);
-    layout.xTickStep = (x.high - x.low) / layout.xTickCount;
-    layout.xFormat = tickFormatForStep(layout.xTickStep);
+    // As many x intervals as labels fit side by side, at most 10, at round values.
+    layout.xTickStep = roundTickStep(x.high - x.low, std::clamp(plotWidth / xLabelWidth - 1, 1, 10));
+    const std::vector<double> xValues = atLeastTwoTicks(x.low, x.high, layout.xTickStep);
+    layout.xFormat = roundTickFormat(layout.xTickStep, x.low, x.high);
+    layout.xTickCount = std::max(static_cast<int>(xValues.size()) - 1, 1);
     layout.xPerPixel = (x.high - x.low) / plotWidth;
     layout.yPerPixel = (y.high - y.low) / plotHeight;
     if (!showAxes)
         return layout;
 
-    for (int i = 0; i <= layout.yTickCount; ++i) {
+    for (double value : yValues) {
         Tick tick;
-        tick.pixel = layout.plotBottom - safePixel(i * layout.yTickStep / layout.yPerPixel);
-        tick.label.text = formatTick(y.low + i * layout.yTickStep, layout.yFormat);
+        tick.pixel = layout.yToPixel(value);
+        tick.label.text = formatTick(value, layout.yFormat);
         tick.label.width = textWidth(metrics, tick.label.text);
         tick.label.left = layout.plotLeft - layout.tickLength - 2 - tick.label.width;
         tick.label.top = tick.pixel - h / 2;
         layout.yTicks.push_back(tick);
     }
-    for (int i = 0; i <= layout.xTickCount; ++i) {
+    for (double value : xValues) {
         Tick tick;
-        tick.pixel = layout.plotLeft + safePixel(i * layout.xTickStep / layout.xPerPixel);
-        tick.label.text = formatTick(x.low + i * layout.xTickStep, layout.xFormat);
+        tick.pixel = layout.xToPixel(value);
+        tick.label.text = formatTick(value, layout.xFormat);
         tick.label.width = textWidth(metrics, tick.label.text);
         tick.label.left = tick.pixel - tick.label.width / 2;
         tick.label.top = layout.plotBottom + layout.tickLength + 2;

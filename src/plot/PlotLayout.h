@@ -44,7 +44,7 @@ struct PlotLayout {
     double xLow = 0, xHigh = 1, yLow = 0, yHigh = 1;
     int plotLeft = 0, plotRight = 0, plotTop = 0, plotBottom = 0;
     double xPerPixel = 1, yPerPixel = 1;
-    int xTickCount = 10, yTickCount = 10;
+    int xTickCount = 10, yTickCount = 10; // intervals between the first and the last tick
     double xTickStep = 0.1, yTickStep = 0.1;
     TickFormat xFormat, yFormat;
     int tickLength = 5;
@@ -62,10 +62,22 @@ struct PlotLayout {
     double xResolution() const;
 };
 
+// A round tick step: 1, 2 or 5 times a power of ten, the smallest that divides the span into at most
+// maxIntervals intervals.
+double roundTickStep(double span, int maxIntervals);
+// The next smaller round step: 5 -> 2 -> 1 -> 0.5 times the power of ten.
+double smallerRoundStep(double step);
+// The multiples of step from low to high (both ends included when they are multiples).
+std::vector<double> roundTickValues(double low, double high, double step);
+// The labels' format for that step: fixed decimals by the step, or the exponent form with as many decimals
+// as tell neighbouring ticks apart.
+TickFormat roundTickFormat(double step, double low, double high);
+
 // The layout of a canvas: with axes, plotTop = h, left margin = rotated y-title width (h * 100 / 80) + the
-// y label width + 25, right margin = 3/4 of the x label width, plotBottom = height - 2h - 15; without
-// axes no margins but 10 on the right, plotBottom = height. The x tick count is plot width / label width
-// - 1 (1..10); y always has 10 intervals. A plot area of no width or height maps as one pixel wide or high.
+// widest y label + 25, right margin = 3/4 of the widest x label, plotBottom = height - 2h - 15; without axes
+// no margins but 10 on the right, plotBottom = height. Ticks sit at round values inside the ranges, each
+// labelled with exactly its value: y at most 10 intervals, x as many as labels fit side by side (1..10).
+// A plot area of no width or height maps as one pixel wide or high.
 PlotLayout computePlotLayout(int canvasWidth, int canvasHeight, bool showAxes, ValueRange x, ValueRange y,
                              const std::string &xTitle, const std::string &yTitle,
                              const TextMetrics &metrics);

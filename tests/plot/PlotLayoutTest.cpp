@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -61,10 +63,12 @@ TEST(PlotLayout, MarginsTicksAndTitlesWithAxes) {
 }
 
 TEST(PlotLayout, XTickCountFollowsTheLabelWidth) {
-    // Labels "1000000" are 42 px wide: 300 - 61 - 31 = 208 px hold 208 / 42 - 1 = 3 intervals.
+    // Labels "1000000" are 42 px wide: 300 - 61 - 31 = 208 px hold 208 / 42 - 1 = 3 intervals, so the round
+    // step is 500000.
     const PlotLayout l = computePlotLayout(300, 200, true, {0, 1000000}, {0, 1}, "x", "y", font());
-    EXPECT_EQ(l.xTickCount, 3);
-    EXPECT_EQ(l.xTicks.size(), 4u);
+    EXPECT_EQ(l.xTickCount, 2);
+    ASSERT_EQ(l.xTicks.size(), 3u);
+    EXPECT_EQ(l.xTicks[1].label.text, "500000");
     const PlotLayout narrow = computePlotLayout(40, 200, true, {0, 1000000}, {0, 1}, "x", "y", font());
     EXPECT_EQ(narrow.xTickCount, 1);
     EXPECT_TRUE(std::isfinite(narrow.xPerPixel) && narrow.xPerPixel > 0);
@@ -85,7 +89,7 @@ TEST(PlotLayout, MappingBetweenValuesAndPixels) {
     EXPECT_EQ(l.yToPixel(-1), l.plotBottom);
     EXPECT_NEAR(l.yToPixel(1), l.plotTop, 1);
     EXPECT_DOUBLE_EQ(l.pixelToX(l.plotLeft), 0);
-    EXPECT_DOUBLE_EQ(l.xResolution(), 10.0 / 530);
+    EXPECT_NEAR(l.xResolution(), 10.0 / (l.plotRight - l.plotLeft), 1e-12);
     EXPECT_EQ(l.xToPixel(1e300), maxPlotCoordinate);
     EXPECT_EQ(l.yToPixel(1e300), l.plotBottom - maxPlotCoordinate);
     EXPECT_EQ(l.xToPixel(NAN), -maxPlotCoordinate);
@@ -115,6 +119,46 @@ TEST(PlotLayout, DataOfOneXOrOneYHasAProperScale) {
     const PlotLayout flat = computePlotLayout(400, 300, true, {3, 3}, {7, 7}, "x", "y", font());
     EXPECT_DOUBLE_EQ(flat.xLow, 2.85);
     EXPECT_DOUBLE_EQ(flat.yHigh, 7.35);
+}
+
+// Ticks sit at round values inside the range, and every label read back as a number lies within half a pixel
+// of its tick (the labels tell the truth), on plain and on log-transformed axes.
+TEST(PlotLayout, TicksAreRoundAndTheirLabelsExact) {
+    const ValueRange ranges[] = {{14.977, 25.376}, {0, 1},         {-1, 1},          {-3.2, 7.9},
+                                 {2.3026, 9.2103}, {1e-6, 3.7e-6}, {1e4, 1e4 + 8},   {-812.5, -3.25},
+                                 {0.09, 0.11},     {1e12, 3.5e12}, {1.0001, 1.0002}, {-2e-9, 5e-9}};
+    for (const ValueRange &x : ranges) {
+        for (int width : {300, 900}) {
+            const PlotLayout l = computePlotLayout(width, 500, true, x, x, "x", "y", font());
+            for (const auto *ticks : {&l.xTicks, &l.yTicks}) {
+                const bool isX = ticks == &l.xTicks;
+                const double step = isX ? l.xTickStep : l.yTickStep,
+                             perPixel = isX ? l.xPerPixel : l.yPerPixel;
+                ASSERT_GE(ticks->size(), 2u) << x.low << " " << x.high;
+                EXPECT_LE(ticks->size(), 11u);
+                const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+                EXPECT_TRUE(std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 ||
+                            std::fabs(mantissa - 5) < 1e-9)
+                    << step;
+                for (const Tick &tick : *ticks) {
+                    const double label = std::strtod(tick.label.text.c_str(), nullptr);
+                    const double exact =
+                        isX ? l.pixelToX(tick.pixel) : l.yLow + (l.plotBottom - tick.pixel) * perPixel;
+                    EXPECT_LE(std::fabs(label - exact), perPixel * 1.000001)
+                        << tick.label.text << " at " << tick.pixel << " range " << x.low << " " << x.high;
+                    EXPECT_GE(label, x.low - perPixel);
+                    EXPECT_LE(label, x.high + perPixel);
+                    const double multiple = label / step;
+                    EXPECT_NEAR(multiple, std::round(multiple), 1e-6) << tick.label.text;
+                }
+            }
+        }
+    }
+    const PlotLayout issue = computePlotLayout(900, 500, true, {14.977, 25.376}, {0, 1}, "x", "y", font());
+    const auto twenty = std::find_if(issue.xTicks.begin(), issue.xTicks.end(),
+                                     [](const Tick &tick) { return tick.label.text == "20"; });
+    ASSERT_NE(twenty, issue.xTicks.end());
+    EXPECT_EQ(twenty->pixel, issue.xToPixel(20)) << "the tick labelled 20 sits at 20";
 }
 
 TEST(PlotLayout, TinyCanvasesStayFinite) {
