@@ -8,20 +8,35 @@
 #include "image/Markers.h"
 #include "image/ToolkitColor.h"
 
-// A 200 x 150 picture whose pixels all differ from their neighbours, saved as a BMP and loaded.
-inline void loadTestPicture(Ordinax *win, const std::string &dir) {
-    const int w = 200, h = 150;
-    std::vector<FXColor> pixels(w * h);
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++)
-            pixels[y * w + x] = FXRGB((x * 5) % 256, (y * 7) % 256, (x + 3 * y) % 256);
-    const std::string path = dir + "/picture.bmp";
+// Saves the pixels (in the toolkit's colour order) as a BMP file and loads it.
+inline void loadPictureFile(Ordinax *win, const std::string &path, const std::vector<FXColor> &pixels, int w,
+                            int h) {
     {
         FXFileStream out;
         ASSERT_TRUE(out.open(path.c_str(), FXStreamSave));
         ASSERT_TRUE(fxsaveBMP(out, pixels.data(), w, h));
     }
     ASSERT_TRUE(win->loadImageFile(path.c_str()));
+}
+
+// A picture (200 x 150 unless asked otherwise) whose pixels all differ from their neighbours, saved as a BMP
+// and loaded.
+inline void loadTestPicture(Ordinax *win, const std::string &dir, int w = 200, int h = 150) {
+    std::vector<FXColor> pixels(w * h);
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++)
+            pixels[y * w + x] = FXRGB((x * 5) % 256, (y * 7) % 256, (x + 3 * y) % 256);
+    loadPictureFile(win, dir + "/picture.bmp", pixels, w, h);
+}
+
+// A white 200 x 150 picture with a black line three pixels thick over image rows 80 to 82.
+inline void loadLinePicture(Ordinax *win, const std::string &dir) {
+    const int w = 200, h = 150;
+    std::vector<FXColor> pixels(w * h, FXRGB(255, 255, 255));
+    for (int y = 80; y <= 82; y++)
+        for (int x = 0; x < w; x++)
+            pixels[y * w + x] = FXRGB(0, 0, 0);
+    loadPictureFile(win, dir + "/line.bmp", pixels, w, h);
 }
 
 // Window coordinates of image pixel (ix, iy).
@@ -43,6 +58,16 @@ inline void calibrate(Ordinax *win) {
     set(win->yAxisTable, 0, "0", 20, 130);
     set(win->xAxisTable, 1, "10", 180, 130);
     set(win->yAxisTable, 1, "100", 20, 10);
+}
+
+// A press of the left button at image pixel (ix, iy), as the picture view hands it on.
+inline void clickAt(Ordinax *win, int ix, int iy, FXuint state = 0) {
+    win->setCursorPosition(windowX(win, ix), windowY(win, iy));
+    FXEvent event{};
+    event.type = SEL_LEFTBUTTONPRESS;
+    event.state = state;
+    event.code = LEFTBUTTON;
+    win->handle(win->imageView, FXSEL(SEL_LEFTBUTTONPRESS, CommandId::ID_IMAGE_VIEW), &event);
 }
 
 // Adds a data point at image pixel (ix, iy) the way a click records one.
