@@ -64,6 +64,16 @@ void releaseOnCurveSwatch(Ordinax *win) {
     win->handle(win->curveColorSwatch, FXSEL(SEL_LEFTBUTTONRELEASE, ID_CURVE_COLOR), &event);
 }
 
+// A press of the left button at image pixel (ix, iy), as the picture view hands it on.
+void clickAt(Ordinax *win, int ix, int iy, FXuint state = 0) {
+    win->setCursorPosition(windowX(win, ix), windowY(win, iy));
+    FXEvent event{};
+    event.type = SEL_LEFTBUTTONPRESS;
+    event.state = state;
+    event.code = LEFTBUTTON;
+    win->handle(win->imageView, FXSEL(SEL_LEFTBUTTONPRESS, ID_IMAGE_VIEW), &event);
+}
+
 void moveTo(Ordinax *win, int ix, int iy) {
     win->setCursorPosition(windowX(win, ix), windowY(win, iy));
     FXEvent event{};

@@ -29,22 +29,21 @@ inline void loadTestPicture(Ordinax *win, const std::string &dir, int w = 200, i
     loadPictureFile(win, dir + "/picture.bmp", pixels, w, h);
 }
 
-// A white 200 x 150 picture with a black line three pixels thick over image rows 80 to 82.
-inline void loadLinePicture(Ordinax *win, const std::string &dir) {
-    const int w = 200, h = 150;
-    std::vector<FXColor> pixels(w * h, FXRGB(255, 255, 255));
-    for (int y = 80; y <= 82; y++)
-        for (int x = 0; x < w; x++)
-            pixels[y * w + x] = FXRGB(0, 0, 0);
-    loadPictureFile(win, dir + "/line.bmp", pixels, w, h);
-}
-
 // Window coordinates of image pixel (ix, iy).
 inline int windowX(Ordinax *win, int ix) {
     return win->viewOffsetX + ix;
 }
 inline int windowY(Ordinax *win, int iy) {
     return win->viewOffsetY + iy;
+}
+
+// A press of the left button on the picture at image pixel (ix, iy), as the picture view hands it on.
+inline void pressOnPicture(Ordinax *win, int ix, int iy) {
+    win->setCursorPosition(windowX(win, ix), windowY(win, iy));
+    FXEvent event{};
+    event.type = SEL_LEFTBUTTONPRESS;
+    event.code = LEFTBUTTON;
+    win->handle(win->imageView, FXSEL(SEL_LEFTBUTTONPRESS, CommandId::ID_IMAGE_VIEW), &event);
 }
 
 // Origin at image pixel (20, 130) with values 0, x-axis end (180, 130) = 10, y-axis end (20, 10) = 100.
@@ -58,16 +57,6 @@ inline void calibrate(Ordinax *win) {
     set(win->yAxisTable, 0, "0", 20, 130);
     set(win->xAxisTable, 1, "10", 180, 130);
     set(win->yAxisTable, 1, "100", 20, 10);
-}
-
-// A press of the left button at image pixel (ix, iy), as the picture view hands it on.
-inline void clickAt(Ordinax *win, int ix, int iy, FXuint state = 0) {
-    win->setCursorPosition(windowX(win, ix), windowY(win, iy));
-    FXEvent event{};
-    event.type = SEL_LEFTBUTTONPRESS;
-    event.state = state;
-    event.code = LEFTBUTTON;
-    win->handle(win->imageView, FXSEL(SEL_LEFTBUTTONPRESS, CommandId::ID_IMAGE_VIEW), &event);
 }
 
 // Adds a data point at image pixel (ix, iy) the way a click records one.

@@ -104,7 +104,7 @@ TEST_F(GuiTest, FineStepEmptiesTheAxisTablesAndPointsUnlessOnlyTheOriginIsDefine
     // origin with cross lines through it.
     calibrate(win);
     addPoint(win, 50, 60);
-    clickAt(win, 20, 130);
+    pressOnPicture(win, 20, 130);
     ASSERT_TRUE(win->pointTypeRadios[pointMaxX]->getCheck());
     click(win, cwFine, 2);
     EXPECT_EQ(readout(win), "rotation = 0.300 deg.");
@@ -184,17 +184,20 @@ TEST_F(GuiTest, TwoHalfTurnsBringTheLoadedPictureBackExactly) {
 
 TEST_F(GuiTest, PointSearchFindsTheCurveWhereTheTurnedPictureShowsIt) {
     Ordinax *win = window();
-    loadLinePicture(win, workDir);
+    // White, with a black line three pixels thick over rows 80 to 82.
+    std::vector<FXColor> line(200 * 150, FXRGB(255, 255, 255));
+    std::fill(line.begin() + 80 * 200, line.begin() + 83 * 200, FXRGB(0, 0, 0));
+    loadPictureFile(win, workDir + "/line.bmp", line, 200, 150);
     click(win, cwFine, 30);
-    clickAt(win, 20, 130);
-    clickAt(win, 180, 130);
-    clickAt(win, 20, 10);
+    pressOnPicture(win, 20, 130);
+    pressOnPicture(win, 180, 130);
+    pressOnPicture(win, 20, 10);
     calibrate(win);
     ASSERT_TRUE(win->pointTypeRadios[pointData]->getCheck());
     win->autoFindPoint_Chk->setCheck(TRUE);
     ASSERT_EQ(win->searchDirection, 0) << "up";
 
-    clickAt(win, 100, 110);
+    pressOnPicture(win, 100, 110);
     ASSERT_EQ(win->lastPointRow(), 0);
     const int iy = static_cast<int>(win->curvePointsTable->getCellInt(0, 4)) - win->viewOffsetY;
     const uint32_t black = 0xFF000000;
@@ -212,7 +215,7 @@ TEST_F(GuiTest, OpeningADataFileKeepsTheTurnedPictureAsShownAndClearsTheReadout)
 
     Ordinax *win = window();
     loadTestPicture(win, workDir);
-    clickAt(win, 20, 130);
+    pressOnPicture(win, 20, 130);
     click(win, cwFine, 5);
     const std::vector<uint32_t> shown = win->shownPixels();
     const std::vector<uint32_t> screen = screenPixels(win);

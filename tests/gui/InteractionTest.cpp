@@ -35,6 +35,14 @@ FXPoint pointer(Ordinax *win) {
     return FXPoint(static_cast<FXshort>(x), static_cast<FXshort>(y));
 }
 
+// A press of the left button on the picture at image pixel (ix, iy), as the view hands it on.
+void clickAt(Ordinax *win, int ix, int iy, FXint state = 0) {
+    pointAt(win, ix, iy);
+    FXEvent event = eventWith(SEL_LEFTBUTTONPRESS, state);
+    event.code = LEFTBUTTON;
+    win->handle(win->imageView, FXSEL(SEL_LEFTBUTTONPRESS, ID_IMAGE_VIEW), &event);
+}
+
 void moveTo(Ordinax *win, int ix, int iy, FXint state = 0) {
     pointAt(win, ix, iy);
     FXEvent event = eventWith(SEL_MOTION, state);
@@ -113,6 +121,22 @@ void loadPicture(Ordinax *win, const std::string &dir) {
     loadTestPicture(win, dir);
     if (win->autoFindPoint_Chk)
         win->autoFindPoint_Chk->setCheck(FALSE);
+}
+
+// A white 200 x 150 picture with a black line three pixels thick over image rows 80 to 82.
+void loadLinePicture(Ordinax *win, const std::string &dir) {
+    const int w = 200, h = 150;
+    std::vector<FXColor> pixels(w * h, FXRGB(255, 255, 255));
+    for (int y = 80; y <= 82; y++)
+        for (int x = 0; x < w; x++)
+            pixels[y * w + x] = FXRGB(0, 0, 0);
+    const std::string path = dir + "/line.bmp";
+    {
+        FXFileStream out;
+        ASSERT_TRUE(out.open(path.c_str(), FXStreamSave));
+        ASSERT_TRUE(fxsaveBMP(out, pixels.data(), w, h));
+    }
+    ASSERT_TRUE(win->loadImageFile(path.c_str()));
 }
 } // namespace
 
