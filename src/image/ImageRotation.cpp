@@ -1,6 +1,7 @@
 // Turning the picture: fine steps about the rotation centre, quarter and half turns, and the read-out.
 #include "app/Ordinax.h"
 #include "axis/AxisTransform.h"
+#include "image/Markers.h"
 #include "image/PointTypeLogic.h"
 #include "image/Rotation.h"
 #include "ui/ToolkitString.h"
