@@ -180,7 +180,7 @@ public:
     FXString imageFileName;
     FXString imageFilePatterns;
     bool imageReady = false;
-    double fineRotation = 0;
+    int fineRotation = 0; // thousandths of a degree, positive clockwise on screen
     int wholeRotation = 0;
     FXPoint rotationCentre{-1, -1};
     FXHorizontalFrame* imageSideColumn = nullptr; // the "Curve points" panel and the control column beside it
@@ -188,7 +188,22 @@ public:
     FXVerticalFrame* curvePointsPanel = nullptr;
     FXHorizontalFrame* imageArea = nullptr;     // the view column and, on the right, the magnified views
     FXVerticalFrame* imageViewColumn = nullptr; // the view and, below it, the magnified views
+
+    // ---- Image rotation (src/image/ImageRotation.cpp) ----
+    long onFineRotation(FXObject*, FXSelector, void*);
+    long onTurn(FXObject*, FXSelector, void*);
+    // Shows cleanPixels turned by angle thousandths of a degree about rotationCentre on image, then the cross
+    // lines through a centre the user set and the reference points.
+    void renderFineRotation(int angle, FXImage* image);
+    // A quarter (90 clockwise, -90 counter-clockwise) or half turn of the clean picture, shown as a new image.
+    void turnImage(int degrees);
     void showRotation();
+    void resetRotation();
+    // The finely rotated picture on screen becomes the clean picture, so that clearing the rotation keeps it.
+    void keepShownRotation();
+    // The picture as shown under the overlays: finePixels while a fine rotation is shown, else cleanPixels.
+    const std::vector<uint32_t>& shownPixels() const;
+    std::vector<uint32_t> finePixels; // cleanPixels finely rotated; empty while no fine rotation is shown
 
     // ---- Axis calibration (src/axis/AxisPanel.cpp, src/axis/AxisCalibration.cpp) ----
     void buildAxisDefinitions(FXComposite* parent);
@@ -478,6 +493,9 @@ public:
     bool deleteSelectedRows(Table_qvx1* table);
     void deleteWithKey(int row, int column);
     void moveToBackup();
+    // Empties "Curve points" with its copy and order buttons, the fit outputs and the last trace; true when
+    // any cell held text.
+    bool emptyCurvePoints();
     void restoreFromBackup();
     void clearXyTable();
     void copyImagePointsToXy(int firstRow);

@@ -68,7 +68,7 @@ void Ordinax::clickOnPicture(FXuint state) {
         placeLinePoint(static_cast<int>(ix), static_cast<int>(iy));
         return;
     }
-    const uint32_t pixel = cleanPixels[static_cast<size_t>(iy) * imageWidth + static_cast<size_t>(ix)];
+    const uint32_t pixel = shownPixels()[static_cast<size_t>(iy) * imageWidth + static_cast<size_t>(ix)];
     if (colorPickMode) {
         completeColorPick(pixel);
         return;
@@ -260,7 +260,7 @@ void Ordinax::startRubberBand() {
     if (shown && shown->getData() && static_cast<size_t>(shown->getWidth()) * shown->getHeight() == size)
         lineBasePixels.assign(shown->getData(), shown->getData() + size);
     else
-        for (uint32_t pixel : cleanPixels)
+        for (uint32_t pixel : shownPixels())
             lineBasePixels.push_back(toToolkitColor(pixel));
     std::vector<PixelPaint> markers;
     for (const CanvasPoint &p : referencePointPositions())
@@ -339,7 +339,7 @@ void Ordinax::trackPointer(FXuint state) {
                 extendedCursorTime = now;
             }
         }
-        const uint32_t pixel = cleanPixels[static_cast<size_t>(iy) * imageWidth + static_cast<size_t>(ix)];
+        const uint32_t pixel = shownPixels()[static_cast<size_t>(iy) * imageWidth + static_cast<size_t>(ix)];
         if (colorPickMode)
             showCurveColor(pixel);
         else

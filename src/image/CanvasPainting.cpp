@@ -116,7 +116,8 @@ void Ordinax::eraseOverlays(FXImage *image) {
     if (!image)
         return;
     std::vector<PixelPaint> paints;
-    if (overlayLog.erase(cleanPixels.data(), imageWidth, imageHeight, paints)) {
+    const std::vector<uint32_t> &shown = shownPixels();
+    if (overlayLog.erase(shown.data(), imageWidth, imageHeight, paints)) {
         groupByColor(paints);
         paintPixels(image, paints, false);
     } else {
@@ -124,13 +125,15 @@ void Ordinax::eraseOverlays(FXImage *image) {
     }
 }
 
-// For a log that lost pixels: the whole clean picture goes back into the image.
+// For a log that lost pixels, and for a new fine rotation: the whole picture as shown goes back into the
+// image.
 void Ordinax::restoreWholePicture(FXImage *image) {
     FXColor *data = image->getData();
-    if (!data || cleanPixels.size() != static_cast<size_t>(image->getWidth()) * image->getHeight())
+    const std::vector<uint32_t> &shown = shownPixels();
+    if (!data || shown.size() != static_cast<size_t>(image->getWidth()) * image->getHeight())
         return;
-    for (size_t i = 0; i < cleanPixels.size(); i++)
-        data[i] = toToolkitColor(cleanPixels[i]);
+    for (size_t i = 0; i < shown.size(); i++)
+        data[i] = toToolkitColor(shown[i]);
     image->render();
     imageView->update();
 }
@@ -171,6 +174,12 @@ void Ordinax::drawReferencePoints(FXImage *image) {
 void Ordinax::drawDataPoints(FXImage *image) {
     if (!image)
         return;
+    // A finely rotated picture is rendered afresh first, so that it shows the current data colour in its
+    // uncovered corners and nothing drawn since the last rendering.
+    if (fineRotation != 0) {
+        renderFineRotation(fineRotation, image);
+        showRotation();
+    }
     std::vector<PixelPaint> paints;
     for (const CanvasPoint &p : dataPointPositions())
         appendMarker(paints, pictureGeometry(), p.x, p.y, dataPointColor, dataMarkerSize, false);
@@ -237,17 +246,18 @@ void Ordinax::drawLine(FXImage *image) {
     paintPixels(image, paints, false);
 }
 
-// The lines are put back from the clean picture where they were, so a motion costs a row, a column
+// The lines are put back from the picture as shown where they were, so a motion costs a row, a column
 // and the logged pixels, not the whole picture. The screen then shows the clean picture, the lines and
 // the reference points, as the log does.
 void Ordinax::drawExtendedCursor(int ix, int iy) {
-    if (!workImage || cleanPixels.empty())
+    const std::vector<uint32_t> &shown = shownPixels();
+    if (!workImage || shown.empty())
         return;
     std::vector<PixelPaint> paints;
     appendExtendedCursor(paints, imageWidth, imageHeight, extendedCursorAt.x, extendedCursorAt.y, 0);
     for (PixelPaint &p : paints)
-        p.color = cleanPixels[static_cast<size_t>(p.y) * imageWidth + p.x];
-    if (overlayLog.erase(cleanPixels.data(), imageWidth, imageHeight, paints)) {
+        p.color = shown[static_cast<size_t>(p.y) * imageWidth + p.x];
+    if (overlayLog.erase(shown.data(), imageWidth, imageHeight, paints)) {
         groupByColor(paints);
         paintPixels(workImage, paints, false);
     } else {

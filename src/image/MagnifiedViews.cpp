@@ -82,12 +82,13 @@ void Ordinax::showMagnifiedViews() {
 }
 
 void Ordinax::updateMagnifiedViews(int x, int y) {
-    if (!workImage || cleanPixels.empty())
+    const std::vector<uint32_t> &shown = shownPixels();
+    if (!workImage || shown.empty())
         return;
     try {
         MagnifierSource source;
-        source.viewPixels = cleanPixels.data();
-        source.workPixels = cleanPixels.data();
+        source.viewPixels = shown.data();
+        source.workPixels = shown.data();
         source.picture = pictureGeometry();
         source.background = fromToolkitColor(getBackColor());
         source.dataColor = dataPointColor;

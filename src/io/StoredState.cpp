@@ -65,10 +65,9 @@ void Ordinax::applyStoredState(bool startUp) {
         excel_cell_TF->enable();
 
     colorAxisTables();
-    fineRotation = 0;
-    wholeRotation = 0;
-    rotationCentre = FXPoint(-1, -1);
-    showRotation();
+    // The picture stays as it is shown: a fine rotation on it becomes part of the clean picture.
+    keepShownRotation();
+    resetRotation();
 
     const bool xyFilled = !xyValuesTable->isCellEmpty(0, 0), lmpFilled = !lmpTable->isCellEmpty(0, 0);
     if (lmpFilled)

@@ -151,7 +151,6 @@ long Ordinax::onDeleteRows(FXObject *, FXSelector sel, void *) {
 }
 
 void Ordinax::moveToBackup() {
-    stepRow = -1;
     curvePointsBackup->setTableSize(curvePointsTable->getNumRows(), curvePointsTable->getNumColumns());
     for (int r = 0; r < curvePointsTable->getNumRows(); r++)
         for (int c = 0; c < curvePointsTable->getNumColumns(); c++) {
@@ -159,17 +158,22 @@ void Ordinax::moveToBackup() {
             if (!text.empty())
                 curvePointsBackup->setItemText(r, c, text);
         }
-    const bool moved = emptyCells(curvePointsTable);
+    if (emptyCurvePoints())
+        restoreDataButton->enable();
+}
+
+bool Ordinax::emptyCurvePoints() {
+    stepRow = -1;
+    const bool emptied = emptyCells(curvePointsTable);
     curvePointsTable->setPosition(0, 0);
     setPointCopyButtonsEnabled(false);
     orderPointsButton->disable();
     resetPointsHeader();
     clearFitOutputs();
-    if (moved)
-        restoreDataButton->enable();
     clearDataButton->disable();
     lastTracePair = {};
     highlightShown = false;
+    return emptied;
 }
 
 void Ordinax::restoreFromBackup() {
@@ -253,6 +257,8 @@ long Ordinax::onClearData(FXObject *, FXSelector, void *) {
     moveToBackup();
     eraseOverlays(workImage);
     drawReferencePoints(workImage);
+    if (fineRotation != 0)
+        renderFineRotation(fineRotation, workImage);
     if (workImage)
         imageView->update();
     return 1;

@@ -1,10 +1,10 @@
 // "Auto-find curve" and "Full auto": the search settings read from the controls, the tracing kernels run
 // over the clean picture, and their points written into "Curve points".
 #include "app/Ordinax.h"
+#include "platform/ClipboardOwnership.h"
 #include "tracing/ColorTest.h"
 #include "tracing/TracingControls.h"
 #include "ui/Dialogs.h"
-#include "platform/ClipboardOwnership.h"
 
 using namespace CommandId;
 
@@ -29,12 +29,13 @@ SearchSettings Ordinax::searchSettings() const {
                           ColorTest{rgbColor(searchRed, searchGreen, searchBlue), colorTolerance}};
 }
 
-// The picture without overlays; an inconsistent buffer shows as an empty picture.
+// The picture as shown, without overlays; an inconsistent buffer shows as an empty picture.
 PixelView Ordinax::pixelView() const {
+    const std::vector<uint32_t> &shown = shownPixels();
     if (imageWidth <= 0 || imageHeight <= 0 ||
-        cleanPixels.size() != static_cast<size_t>(imageWidth) * static_cast<size_t>(imageHeight))
+        shown.size() != static_cast<size_t>(imageWidth) * static_cast<size_t>(imageHeight))
         return PixelView{};
-    return PixelView{cleanPixels.data(), imageWidth, imageHeight, viewOffsetX, viewOffsetY};
+    return PixelView{shown.data(), imageWidth, imageHeight, viewOffsetX, viewOffsetY};
 }
 
 // Writes the points' window pixels with "%d" into "x px" and "y px" of consecutive rows from firstRow; a

@@ -8,20 +8,25 @@
 #include "image/Markers.h"
 #include "image/ToolkitColor.h"
 
-// A 200 x 150 picture whose pixels all differ from their neighbours, saved as a BMP and loaded.
-inline void loadTestPicture(Ordinax *win, const std::string &dir) {
-    const int w = 200, h = 150;
-    std::vector<FXColor> pixels(w * h);
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++)
-            pixels[y * w + x] = FXRGB((x * 5) % 256, (y * 7) % 256, (x + 3 * y) % 256);
-    const std::string path = dir + "/picture.bmp";
+// Saves the pixels (in the toolkit's colour order) as a BMP file and loads it.
+inline void loadPictureFile(Ordinax *win, const std::string &path, const std::vector<FXColor> &pixels, int w,
+                            int h) {
     {
         FXFileStream out;
         ASSERT_TRUE(out.open(path.c_str(), FXStreamSave));
         ASSERT_TRUE(fxsaveBMP(out, pixels.data(), w, h));
     }
     ASSERT_TRUE(win->loadImageFile(path.c_str()));
+}
+
+// A picture (200 x 150 unless asked otherwise) whose pixels all differ from their neighbours, saved as a BMP
+// and loaded.
+inline void loadTestPicture(Ordinax *win, const std::string &dir, int w = 200, int h = 150) {
+    std::vector<FXColor> pixels(w * h);
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++)
+            pixels[y * w + x] = FXRGB((x * 5) % 256, (y * 7) % 256, (x + 3 * y) % 256);
+    loadPictureFile(win, dir + "/picture.bmp", pixels, w, h);
 }
 
 // Window coordinates of image pixel (ix, iy).

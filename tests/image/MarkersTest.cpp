@@ -9,9 +9,9 @@
 namespace {
 
 // Draws the paints onto a picture of '.' with one letter per colour, in paint order.
-std::vector<std::string> render(const std::vector<PixelPaint>& paints, int width, int height) {
+std::vector<std::string> render(const std::vector<PixelPaint> &paints, int width, int height) {
     std::vector<std::string> rows(height, std::string(width, '.'));
-    for (const PixelPaint& p : paints) {
+    for (const PixelPaint &p : paints) {
         char mark = p.color == 0xFF000000   ? 'k'
                     : p.color == 0xFFFF0000 ? 'r'
                     : p.color == 0xFF0000FF ? 'b'
@@ -21,9 +21,10 @@ std::vector<std::string> render(const std::vector<PixelPaint>& paints, int width
     return rows;
 }
 
-bool allDrawable(const std::vector<PixelPaint>& paints, int width, int height) {
-    for (const PixelPaint& p : paints)
-        if (p.x <= 0 || p.x >= width || p.y <= 0 || p.y >= height) return false;
+bool allDrawable(const std::vector<PixelPaint> &paints, int width, int height) {
+    for (const PixelPaint &p : paints)
+        if (p.x <= 0 || p.x >= width || p.y <= 0 || p.y >= height)
+            return false;
     return true;
 }
 
@@ -36,7 +37,8 @@ TEST(Markers, ColourTableAndOutlineRule) {
     EXPECT_EQ(markerColor(8), 0xFF00FF00u);
     EXPECT_EQ(markerColor(-1), 0xFF00FF00u);
     EXPECT_EQ(highlightOutlineColor(2), 0xFFFF0000u);
-    for (int index : {0, 1, 3, 7}) EXPECT_EQ(highlightOutlineColor(index), 0xFF000000u) << index;
+    for (int index : {0, 1, 3, 7})
+        EXPECT_EQ(highlightOutlineColor(index), 0xFF000000u) << index;
 }
 
 TEST(Markers, SolidMarkerThreePixelsInLosesRowAndColumnZero) {
@@ -61,7 +63,7 @@ TEST(Markers, SolidMarkerNearEdges) {
         {20, 3, true},  {20, h - 3, true}, {20, h - 2, false}, {0, 0, false},      {-4, 15, false},
     };
     for (MarkerSize size : {referenceMarkerSize, dataMarkerSize})
-        for (const Case& c : cases) {
+        for (const Case &c : cases) {
             std::vector<PixelPaint> paints;
             appendMarker(paints, picture, c.ix + 5, c.iy + 7, 0xFF123456, size, false);
             SCOPED_TRACE(testing::Message() << "centre " << c.ix << "," << c.iy << " length " << size.length);
@@ -90,7 +92,7 @@ TEST(Markers, HollowMarkerOutlineThenColourAroundAFreeCentre) {
                  {0, -10, 'b'},  {1, -10, 'b'},  {2, -10, 'r'},  {3, -10, '.'},  {0, -20, 'r'},
                  {0, -19, 'r'},  {0, -18, 'b'},  {0, 17, 'b'},   {0, 18, 'r'},   {0, 19, 'r'},
                  {0, 20, '.'},   {0, 4, '.'},    {0, 5, 'b'}};
-    for (const Case& c : cases)
+    for (const Case &c : cases)
         EXPECT_EQ(art[30 + c.dy][30 + c.dx], c.expected) << "offset " << c.dx << "," << c.dy;
 
     paints.clear();
@@ -133,11 +135,12 @@ TEST(Markers, LineStepsAndExcludesItsEnd) {
         {-3, 2, 3, 2, {{0, 2}, {1, 2}, {2, 2}}}, // columns -3 .. -1 are off the picture
         {2, 2, 4, 3, {{2, 2}, {2, 2}}},          // d = 2.24: steps 0 and 1 (x 2.89, y 2.45)
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         std::vector<PixelPaint> paints;
         appendLine(paints, 10, 10, c.x1, c.y1, c.x2, c.y2, 0xFF00FF00);
         std::vector<std::pair<int, int>> got;
-        for (const PixelPaint& p : paints) got.push_back({p.x, p.y});
+        for (const PixelPaint &p : paints)
+            got.push_back({p.x, p.y});
         EXPECT_EQ(got, c.pixels) << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
     }
 }
@@ -151,30 +154,41 @@ TEST(Markers, LineFromFarAwayOnlyWalksThePicture) {
                  {5, INT_MIN, 5, INT_MAX},
                  {INT_MIN, INT_MIN, INT_MIN, 0},
                  {-100, -100, -50, -50}};
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         std::vector<PixelPaint> paints;
         appendLine(paints, w, h, c.x1, c.y1, c.x2, c.y2, 0xFF00FF00);
         EXPECT_LE(paints.size(), 2u * (w + h)) << c.x1 << "," << c.y1;
-        for (const PixelPaint& p : paints) ASSERT_TRUE(p.x >= 0 && p.x < w && p.y >= 0 && p.y < h);
+        for (const PixelPaint &p : paints)
+            ASSERT_TRUE(p.x >= 0 && p.x < w && p.y >= 0 && p.y < h);
     }
     std::vector<PixelPaint> across;
     appendLine(across, w, h, INT_MIN, 5, INT_MAX, 5, 0xFF00FF00);
     EXPECT_GE(across.size(), static_cast<size_t>(w - 1));
 }
 
-TEST(Markers, ExtendedCursorCoversRowAndColumn) {
+// The extended cursor leaves out row and column 0; plain cross lines (the rotation centre's) draw them.
+TEST(Markers, ExtendedCursorAndCrossLinesCoverRowAndColumn) {
     struct Case {
         int ix, iy;
-        size_t count;
-    } cases[] = {{3, 4, 10 + 8 - 1},   {0, 4, 0}, {3, 0, 0}, {-1, -1, 0}, {20, 4, 10}, {3, INT_MAX, 8},
-                 {INT_MAX, INT_MAX, 0}};
-    for (const Case& c : cases) {
-        std::vector<PixelPaint> paints;
-        appendExtendedCursor(paints, 10, 8, c.ix, c.iy, 0xFF00FF00);
-        EXPECT_EQ(paints.size(), c.count) << c.ix << "," << c.iy;
-        for (const PixelPaint& p : paints) {
-            ASSERT_TRUE(p.x >= 0 && p.x < 10 && p.y >= 0 && p.y < 8);
-            EXPECT_TRUE(p.x == c.ix || p.y == c.iy);
-        }
+        size_t cursorCount, crossCount;
+    } cases[] = {{3, 4, 10 + 8 - 1, 10 + 8 - 1},
+                 {0, 4, 0, 10 + 8 - 1},
+                 {3, 0, 0, 10 + 8 - 1},
+                 {-1, -1, 0, 0},
+                 {20, 4, 10, 10},
+                 {3, INT_MAX, 8, 8},
+                 {INT_MIN, 7, 0, 10},
+                 {INT_MAX, INT_MAX, 0, 0}};
+    for (const Case &c : cases) {
+        std::vector<PixelPaint> cursor, cross;
+        appendExtendedCursor(cursor, 10, 8, c.ix, c.iy, 0xFF00FF00);
+        appendCrossLines(cross, 10, 8, c.ix, c.iy, 0xFF00FF00);
+        EXPECT_EQ(cursor.size(), c.cursorCount) << c.ix << "," << c.iy;
+        EXPECT_EQ(cross.size(), c.crossCount) << c.ix << "," << c.iy;
+        for (const std::vector<PixelPaint> *paints : {&cursor, &cross})
+            for (const PixelPaint &p : *paints) {
+                ASSERT_TRUE(p.x >= 0 && p.x < 10 && p.y >= 0 && p.y < 8);
+                EXPECT_TRUE(p.x == c.ix || p.y == c.iy);
+            }
     }
 }
