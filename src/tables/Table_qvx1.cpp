@@ -10,12 +10,13 @@
 
 namespace {
 class Cell : public FXTableItem {
-public:
+  public:
     Cell(const FXString &text, FXIcon *icon, void *ptr) : FXTableItem(text, icon, ptr) {}
     const FXString &text() const { return label; }
 };
 
-// The item of a cell (every item of the table is made by createItem), or null outside the table or when empty.
+// The item of a cell (every item of the table is made by createItem), or null outside the table or when
+// empty.
 const Cell *cellAt(const FXTable &table, FXint row, FXint column) {
     if (row < 0 || column < 0 || row >= table.getNumRows() || column >= table.getNumColumns())
         return nullptr;
@@ -47,6 +48,22 @@ void Table_qvx1::setCellText(FXint row, FXint column, const FXString &text, FXbo
     if (!notify && cell && cell->text() == stored)
         return;
     setItemText(row, column, stored, notify);
+    widenToShow(column, stored);
+}
+
+// A column grows to show a text that is wider than it, so that no number loses digits. The font is measured
+// only for texts long enough to need it.
+void Table_qvx1::widenToShow(FXint column, const FXString &text) {
+    FXFont *font = getFont();
+    // Columns of no width are hidden on purpose and stay so.
+    if (!font || !font->id() || column < 0 || column >= getNumColumns() || getColumnWidth(column) <= 0)
+        return;
+    const FXint room = getColumnWidth(column) - getMarginLeft() - getMarginRight() - 4;
+    if (text.length() * font->getFontWidth() <= room)
+        return;
+    const FXint needed = font->getTextWidth(text) + getMarginLeft() + getMarginRight() + 4;
+    if (needed > getColumnWidth(column))
+        setColumnWidth(column, needed);
 }
 
 // Fits read every cell of tables of many thousand rows, so the text is taken from the item itself.

@@ -16,7 +16,8 @@ public:
                FXint w = 0, FXint h = 0, FXint pl = DEFAULT_MARGIN, FXint pr = DEFAULT_MARGIN,
                FXint pt = DEFAULT_MARGIN, FXint pb = DEFAULT_MARGIN);
 
-    // Stores the text with every "," turned into "."; all program code writes cells through this.
+    // Stores the text with every "," turned into "."; all program code writes cells through this. A column
+    // whose cells hold a text wider than it grows to show it.
     void setCellText(FXint row, FXint column, const FXString& text, FXbool notify = FALSE);
     double getCellDouble(FXint row, FXint column) const;
     long getCellInt(FXint row, FXint column) const;
@@ -37,5 +38,6 @@ public:
     void pasteText(const std::string& text);
 
 private:
+    void widenToShow(FXint column, const FXString& text);
     std::map<std::pair<FXint, FXint>, FXString> cellTips;
 };

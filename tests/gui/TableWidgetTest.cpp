@@ -219,3 +219,19 @@ TEST_F(GuiTest, RealNumberFieldFiltersWhatIsTyped) {
     EXPECT_EQ(std::string(plain->getText().text()), "3,25");
     EXPECT_EQ(plain->getFieldDouble(), 0);
 }
+
+// A number wider than its column widens the column, so no digit is cut off; hidden columns stay hidden.
+TEST_F(GuiTest, ColumnsWidenToShowWhatIsWrittenInThem) {
+    TableWindow window(app(), 3, 3, 0);
+    Table_qvx1 *table = window.table;
+    table->setColumnWidth(0, 40);
+    table->setColumnWidth(1, 40);
+    table->setColumnWidth(2, 0);
+    table->setCellText(0, 0, "-5.200860e+02");
+    table->setCellText(0, 1, "1.5");
+    table->setCellText(0, 2, "-5.200860e+02");
+    FXFont *font = table->getFont();
+    EXPECT_GE(table->getColumnWidth(0), font->getTextWidth("-5.200860e+02") + 4);
+    EXPECT_EQ(table->getColumnWidth(1), 40);
+    EXPECT_EQ(table->getColumnWidth(2), 0);
+}
