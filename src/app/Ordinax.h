@@ -353,6 +353,9 @@ public:
     // What a mouse motion over the picture does; also run without an event to refresh the read-outs.
     // state is the event's modifier state, handed to the clicks of the stepping.
     void trackPointer(FXuint state = 0);
+    // The pointer in window coordinates of the picture as if it were not scrolled (what points store), and back.
+    void pointerPosition(FXint& x, FXint& y);
+    void placePointer(FXint x, FXint y);
     void stepAt(int x, int y, FXuint state);
     // Writes a data point at window point (x, y) into the first free row; -1 (after the "Axis error"
     // box) when its values cannot be computed, so no row holds pixels without values.

@@ -6,11 +6,15 @@ struct WindowRect {
 };
 
 struct WindowPlacement {
-    WindowRect first;  // the saved geometry after the left/top clamps
-    WindowRect final;  // the same, corrected to the screen size
-    bool corrected;    // final differs from first
+    WindowRect first; // the saved geometry after the left/top clamps
+    WindowRect final; // the same, corrected to the screen size
+    bool corrected;   // final differs from first
 };
 
 // rootWidth/rootHeight of 1 or less mean the screen size is unknown and nothing is corrected against it.
 WindowPlacement placeWindow(int x, int y, int width, int height, int rootWidth, int rootHeight, int monitors,
                             int virtualLeft, bool wasMinimized);
+
+// A window of the wanted size kept inside the screen area: no wider or higher than the area (nor smaller than
+// the minimum), moved left and up as far as needed but never past the area's left or top edge.
+WindowRect keepOnScreen(WindowRect wanted, WindowRect area, int minWidth, int minHeight);

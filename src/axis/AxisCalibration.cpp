@@ -146,8 +146,7 @@ void Ordinax::showAxisAngle(int axis) {
         xAxisTable->isCellEmpty(AxisMinRow, YPixelsColumn))
         return;
     FXint x, y;
-    FXuint buttons;
-    getCursorPosition(x, y, buttons);
+    pointerPosition(x, y);
     std::optional<AxisAngleReadout> readout =
         axisAngleReadout(axis, xAxisTable->getCellDouble(AxisMinRow, XPixelsColumn),
                          xAxisTable->getCellDouble(AxisMinRow, YPixelsColumn), x, y);

@@ -43,13 +43,24 @@ long Ordinax::onImageClick(FXObject *, FXSelector, void *ptr) {
     return 1;
 }
 
+// Pointer positions are kept as if the picture were not scrolled, so that a stored point stays on its pixel.
+void Ordinax::pointerPosition(FXint &x, FXint &y) {
+    FXuint buttons;
+    getCursorPosition(x, y, buttons);
+    x -= imageView->getXPosition();
+    y -= imageView->getYPosition();
+}
+
+void Ordinax::placePointer(FXint x, FXint y) {
+    setCursorPosition(x + imageView->getXPosition(), y + imageView->getYPosition());
+}
+
 void Ordinax::clickOnPicture(FXuint state) {
     if (!imageReady || !workImage)
         return;
     readSearchLength();
     FXint x, y;
-    FXuint buttons;
-    getCursorPosition(x, y, buttons);
+    pointerPosition(x, y);
     const long long ix = static_cast<long long>(x) - viewOffsetX,
                     iy = static_cast<long long>(y) - viewOffsetY;
     // Return and the stepping run this with the pointer anywhere; only a point on the picture counts, and
@@ -174,8 +185,7 @@ void Ordinax::finishClick() {
             magnifyCentre = FXPoint(-1, -1);
         } else {
             FXint x, y;
-            FXuint buttons;
-            getCursorPosition(x, y, buttons);
+            pointerPosition(x, y);
             updateMagnifiedViews(x, y);
         }
     }
@@ -310,8 +320,7 @@ void Ordinax::trackPointer(FXuint state) {
     if (!imageReady || !workImage)
         return;
     FXint x, y;
-    FXuint buttons;
-    getCursorPosition(x, y, buttons);
+    pointerPosition(x, y);
     if (stepMode && (pointType == pointData || pointTypeShown(pointData)))
         stepAt(x, y, state);
 
@@ -321,7 +330,7 @@ void Ordinax::trackPointer(FXuint state) {
         constrainPointer(constrainActive, pointTypeShown(pointMaxX), pointTypeShown(pointMaxY),
                          constraintOrigin(xAxisTable, yAxisTable), PointerPosition{x, y});
     if (held.moved)
-        setCursorPosition(held.pointer.x, held.pointer.y);
+        placePointer(held.pointer.x, held.pointer.y);
     x = held.pointer.x;
     y = held.pointer.y;
     if (held.writesX)
@@ -451,15 +460,15 @@ long Ordinax::onImageKeyPress(FXObject *, FXSelector, void *ptr) {
         return 0;
     }
     FXint x, y;
-    FXuint buttons;
-    getCursorPosition(x, y, buttons);
-    // The picture's own rectangle in window coordinates, from its second column and row to one past it.
-    const PointerBounds bounds{viewOffsetX + 1, viewOffsetY + 1, viewOffsetX + imageView->getWidth(),
-                               viewOffsetY + imageView->getHeight()};
+    pointerPosition(x, y);
+    // The part of the picture in sight, from its second column and row to one past it.
+    const int left = viewOffsetX - imageView->getXPosition(), top = viewOffsetY - imageView->getYPosition();
+    const PointerBounds bounds{left + 1, top + 1, left + imageView->getViewportWidth(),
+                               top + imageView->getViewportHeight()};
     const PointerPosition to =
         arrowKeyTarget(PointerPosition{x, y}, key,
                        arrowKeyStep(event->state & SHIFTMASK, event->state & CONTROLMASK), bounds);
-    setCursorPosition(to.x, to.y);
+    placePointer(to.x, to.y);
     return 1;
 }
 

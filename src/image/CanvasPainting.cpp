@@ -101,7 +101,8 @@ void Ordinax::paintPixels(FXImage *image, const std::vector<PixelPaint> &paints,
     if (imageView->getImage() != image)
         imageView->setImage(image);
     if (left <= right)
-        imageView->update(left, top, right - left + 1, bottom - top + 1);
+        imageView->update(left + imageView->getXPosition(), top + imageView->getYPosition(), right - left + 1,
+                          bottom - top + 1);
 }
 
 void Ordinax::drawMarker(int x, int y, uint32_t color, int thickness, int length, bool hollow,

@@ -2,11 +2,13 @@
 // either.
 #include "app/AppInfo.h"
 #include "app/Ordinax.h"
+#include "app/WindowPlacement.h"
 #include "image/Dib.h"
 #include "image/ImageDecode.h"
 #include "image/PictureView.h"
 #include "image/ToolkitColor.h"
 #include "platform/ClipboardImage.h"
+#include "platform/ScreenMetrics.h"
 #include "ui/Dialogs.h"
 
 using namespace CommandId;
@@ -22,8 +24,7 @@ void Ordinax::buildImagePage(FXComposite *page) {
     imageArea = new FXHorizontalFrame(page, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
     imageViewColumn = new FXVerticalFrame(imageArea, LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
     imageView = new PictureView(imageViewColumn, nullptr, this, ID_IMAGE_VIEW,
-                                LAYOUT_FIX_WIDTH | LAYOUT_FIX_HEIGHT | HSCROLLER_NEVER | VSCROLLER_NEVER, 0,
-                                0, 500, 500);
+                                LAYOUT_FIX_WIDTH | LAYOUT_FIX_HEIGHT, 0, 0, 500, 500);
     buildMagnifierFrames();
     buildPaintingControls(imageControlColumn);
     buildTracingControls(imageControlColumn);
@@ -198,19 +199,41 @@ void Ordinax::setImageControlsEnabled(bool on) {
         autoFindCurveButton->disable();
 }
 
+// The window takes the picture's size by the resize rule, but stays inside the screen's work area: it is
+// moved left and up as needed, and when the picture is larger than the room left, the view shows a part of it
+// with scroll bars. The window is also high enough for a 300-pixel fit plot on the Curve Fitting page.
 void Ordinax::fitWindowToImage() {
     layout();
     const bool viewsRight = magnifiedViewsOnRightSide_MRB->getCheck();
-    const int magnifyFrame = 184;
+    const int magnifyFrame = 184, minimumView = 100, minimumPlot = 300;
     const int margins = mainTabs->getPadTop() + mainTabs->getPadBottom();
     const int top = imagePage->getY() + toolBar->getHeight();
-    int width = imageView->getWidth() + 24 + curvePointsPanel->getDefaultWidth() +
-                imageControlColumn->getDefaultWidth() + (viewsRight ? magnifyFrame : 0);
-    int height = std::max(top + margins + imageView->getHeight() + (viewsRight ? 0 : magnifyFrame),
-                          top + margins + imageSideColumn->getDefaultHeight());
+    const int besideView = 24 + curvePointsPanel->getDefaultWidth() + imageControlColumn->getDefaultWidth() +
+                           (viewsRight ? magnifyFrame : 0);
+    const int aboveAndBelowView = top + margins + (viewsRight ? 0 : magnifyFrame);
+    const int controlsHeight = top + margins + imageSideColumn->getDefaultHeight();
+    const int plotRow = fitCanvas->getParent()->getDefaultHeight();
+    const int fittingHeight =
+        top + margins + curveFittingPage->getDefaultHeight() - plotRow + std::max(plotRow, minimumPlot);
+    // Without a picture the empty view keeps its size.
+    const int pictureWidth = workImage ? imageWidth : imageView->getWidth();
+    const int pictureHeight = workImage ? imageHeight : imageView->getHeight();
+    int width = pictureWidth + besideView;
+    int height = std::max({aboveAndBelowView + pictureHeight, controlsHeight, fittingHeight});
     const int screenWidth = getRoot()->getWidth(), screenHeight = getRoot()->getHeight();
-    if (width < screenWidth)
-        resize(width, std::min(height, screenHeight));
-    else if (height < screenHeight)
-        resize(screenWidth, height);
+    if (width < screenWidth) {
+        height = std::min(height, screenHeight);
+    } else if (height < screenHeight) {
+        width = screenWidth;
+    } else {
+        width = getWidth();
+        height = getHeight();
+    }
+    const ScreenArea area = readWorkArea(getApp()->getDisplay(), screenWidth, screenHeight);
+    const WindowRect placed =
+        keepOnScreen({getX(), getY(), width, height}, {area.x, area.y, area.width, area.height},
+                     besideView + minimumView, controlsHeight);
+    imageView->setWidth(std::min(pictureWidth, std::max(placed.width - besideView, minimumView)));
+    imageView->setHeight(std::min(pictureHeight, std::max(placed.height - aboveAndBelowView, minimumView)));
+    position(placed.x, placed.y, placed.width, placed.height);
 }

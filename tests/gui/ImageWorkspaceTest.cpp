@@ -1,6 +1,7 @@
 // Loading picture files and pasting clipboard bitmaps into the working image.
 #include <fstream>
 
+#include "CalibratedPicture.h"
 #include "GuiFixture.h"
 #include <FXPNGImage.h>
 
@@ -8,12 +9,14 @@ using namespace CommandId;
 
 namespace {
 // A 3 x 2 picture with distinct pixels, in the toolkit's colour order.
-const FXColor samplePixels[6] = {FXRGB(255, 0, 0), FXRGB(0, 255, 0),     FXRGB(0, 0, 255),
+const FXColor samplePixels[6] = {FXRGB(255, 0, 0),  FXRGB(0, 255, 0),    FXRGB(0, 0, 255),
                                  FXRGB(10, 20, 30), FXRGB(200, 100, 50), FXRGB(255, 255, 255)};
 
-uint32_t argb(FXColor c) { return 0xFF000000u | FXREDVAL(c) << 16 | FXGREENVAL(c) << 8 | FXBLUEVAL(c); }
+uint32_t argb(FXColor c) {
+    return 0xFF000000u | FXREDVAL(c) << 16 | FXGREENVAL(c) << 8 | FXBLUEVAL(c);
+}
 
-void saveGif(const std::string& path) {
+void saveGif(const std::string &path) {
     FXFileStream out;
     ASSERT_TRUE(out.open(path.c_str(), FXStreamSave));
     ASSERT_TRUE(fxsaveGIF(out, samplePixels, 3, 2));
@@ -23,7 +26,8 @@ std::string bmpFile24BottomUp() {
     // 14-byte file header, 40-byte info header, two rows of 3 pixels padded to 12 bytes, bottom row first.
     std::string f(14 + 40 + 24, '\0');
     auto put32 = [&](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; i++) f[at + i] = char((v >> (8 * i)) & 0xFF);
+        for (int i = 0; i < 4; i++)
+            f[at + i] = char((v >> (8 * i)) & 0xFF);
     };
     f[0] = 'B';
     f[1] = 'M';
@@ -50,13 +54,14 @@ std::string bmpFile24BottomUp() {
 } // namespace
 
 TEST_F(GuiTest, LoadsAPictureFileAndEnablesTheImageControls) {
-    Ordinax* win = window();
+    Ordinax *win = window();
     saveGif(workDir + "/plot.GIF");
     ASSERT_TRUE(win->loadImageFile((workDir + "/plot.GIF").c_str()));
     EXPECT_EQ(win->imageWidth, 3);
     EXPECT_EQ(win->imageHeight, 2);
     ASSERT_EQ(win->cleanPixels.size(), 6u);
-    for (int i = 0; i < 6; i++) EXPECT_EQ(win->cleanPixels[i], argb(samplePixels[i])) << i;
+    for (int i = 0; i < 6; i++)
+        EXPECT_EQ(win->cleanPixels[i], argb(samplePixels[i])) << i;
     EXPECT_EQ(std::string(win->getTitle().text()), "Ordinax v2.81 - " + workDir + "/plot.GIF");
     EXPECT_TRUE(win->imageReady);
     EXPECT_TRUE(win->rotationButtons[0]->isEnabled());
@@ -69,7 +74,7 @@ TEST_F(GuiTest, LoadsAPictureFileAndEnablesTheImageControls) {
 }
 
 TEST_F(GuiTest, RefusedPictureFilesShowTheirMessageAndLeaveNoPicture) {
-    Ordinax* win = window();
+    Ordinax *win = window();
     writeFile("plot.jpg", "not really");
     writeFile("noextension", "x");
     writeFile("damaged.bmp", "BM this is not a bitmap at all");
@@ -81,7 +86,7 @@ TEST_F(GuiTest, RefusedPictureFilesShowTheirMessageAndLeaveNoPicture) {
         {"missing.gif", "File not found", workDir + "/missing.gif"},
         {"damaged.bmp", "Error Loading Image", workDir + "/damaged.bmp"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         modals->seen.clear();
         modals->expect("OK");
         EXPECT_FALSE(win->loadImageFile((workDir + "/" + c.file).c_str()));
@@ -94,7 +99,7 @@ TEST_F(GuiTest, RefusedPictureFilesShowTheirMessageAndLeaveNoPicture) {
 }
 
 TEST_F(GuiTest, PastesABitmapFromTheClipboard) {
-    Ordinax* win = window();
+    Ordinax *win = window();
     writeFile("clip.bmp", bmpFile24BottomUp());
     {
         ClipboardOffer offer(workDir + "/clip.bmp", "image/bmp");
@@ -103,13 +108,14 @@ TEST_F(GuiTest, PastesABitmapFromTheClipboard) {
     }
     ASSERT_EQ(win->imageWidth, 3);
     ASSERT_EQ(win->imageHeight, 2);
-    for (int i = 0; i < 6; i++) EXPECT_EQ(win->cleanPixels[i], argb(samplePixels[i])) << i;
+    for (int i = 0; i < 6; i++)
+        EXPECT_EQ(win->cleanPixels[i], argb(samplePixels[i])) << i;
     EXPECT_EQ(std::string(win->imageFileName.text()), "untitled");
     EXPECT_TRUE(win->imageReady);
 }
 
 TEST_F(GuiTest, PastesAPngWhenTheClipboardOffersNoBitmap) {
-    Ordinax* win = window();
+    Ordinax *win = window();
     {
         FXFileStream out;
         ASSERT_TRUE(out.open((workDir + "/clip.png").c_str(), FXStreamSave));
@@ -121,11 +127,12 @@ TEST_F(GuiTest, PastesAPngWhenTheClipboardOffersNoBitmap) {
         command(ID_PASTE);
     }
     ASSERT_EQ(win->cleanPixels.size(), 6u);
-    for (int i = 0; i < 6; i++) EXPECT_EQ(win->cleanPixels[i], argb(samplePixels[i])) << i;
+    for (int i = 0; i < 6; i++)
+        EXPECT_EQ(win->cleanPixels[i], argb(samplePixels[i])) << i;
 }
 
 TEST_F(GuiTest, DamagedClipboardBitmapKeepsTheCurrentPicture) {
-    Ordinax* win = window();
+    Ordinax *win = window();
     saveGif(workDir + "/plot.gif");
     ASSERT_TRUE(win->loadImageFile((workDir + "/plot.gif").c_str()));
     std::string bmp = bmpFile24BottomUp();
@@ -134,7 +141,8 @@ TEST_F(GuiTest, DamagedClipboardBitmapKeepsTheCurrentPicture) {
     {
         ClipboardOffer offer(workDir + "/clip.bmp", "image/bmp");
         // A new picture clears the clipboard, so the window owned it: let it hear that the offer took over.
-        for (int wait = 0; wait < 500 && win->clipboardClearField->hasClipboard(); wait++) settle(20);
+        for (int wait = 0; wait < 500 && win->clipboardClearField->hasClipboard(); wait++)
+            settle(20);
         ASSERT_FALSE(win->clipboardClearField->hasClipboard());
         modals->expect("OK");
         command(ID_PASTE);
@@ -144,4 +152,52 @@ TEST_F(GuiTest, DamagedClipboardBitmapKeepsTheCurrentPicture) {
     EXPECT_EQ(win->imageHeight, 2);
     EXPECT_NE(win->workImage, nullptr);
     EXPECT_EQ(std::string(win->imageFileName.text()), workDir + "/plot.gif");
+}
+
+namespace {
+// Top-left corner of a widget on the screen.
+FXPoint onScreen(FXWindow *widget) {
+    FXint x = 0, y = 0;
+    widget->translateCoordinatesTo(x, y, widget->getRoot(), 0, 0);
+    return FXPoint(static_cast<FXshort>(x), static_cast<FXshort>(y));
+}
+} // namespace
+
+// A picture almost as wide as the screen: the window stays inside the screen, the view shows what fits with
+// scroll bars, and a click on the scrolled picture lands on the pixel under the pointer.
+TEST_F(GuiTest, AWidePictureKeepsTheWindowOnTheScreen) {
+    Ordinax *win = window();
+    win->move(150, 100);
+    settle();
+    loadTestPicture(win, workDir, 1550, 900);
+    settle(50);
+    const int screenWidth = win->getRoot()->getWidth(), screenHeight = win->getRoot()->getHeight();
+    EXPECT_GE(win->getX(), 0);
+    EXPECT_GE(win->getY(), 0);
+    EXPECT_LE(win->getX() + win->getWidth(), screenWidth);
+    EXPECT_LE(win->getY() + win->getHeight(), screenHeight);
+    EXPECT_LT(win->imageView->getWidth(), 1550) << "the view shows a part of the picture";
+    for (FXWindow *widget :
+         {static_cast<FXWindow *>(win->imageView), static_cast<FXWindow *>(win->searchLengthButtons[4]),
+          static_cast<FXWindow *>(win->clearWhenDefiningNewCurveColor_Chk),
+          static_cast<FXWindow *>(win->magnifyViews[0])}) {
+        if (!widget->shown())
+            continue;
+        const FXPoint at = onScreen(widget);
+        EXPECT_GE(at.x, 0);
+        EXPECT_LE(at.x + widget->getWidth(), screenWidth) << widget->getClassName();
+        EXPECT_LE(at.y + widget->getHeight(), screenHeight) << widget->getClassName();
+    }
+
+    win->imageView->setPosition(-200, -100);
+    settle();
+    win->setCursorPosition(win->viewOffsetX + 50, win->viewOffsetY + 40);
+    FXEvent event{};
+    event.type = SEL_LEFTBUTTONPRESS;
+    event.code = LEFTBUTTON;
+    win->handle(win->imageView, FXSEL(SEL_LEFTBUTTONPRESS, ID_IMAGE_VIEW), &event);
+    const int scrolledX = -win->imageView->getXPosition(), scrolledY = -win->imageView->getYPosition();
+    ASSERT_EQ(scrolledX, 200);
+    EXPECT_EQ(win->xAxisTable->getCellInt(0, 1) - win->viewOffsetX, 50 + scrolledX) << "image column";
+    EXPECT_EQ(win->xAxisTable->getCellInt(0, 2) - win->viewOffsetY, 40 + scrolledY) << "image row";
 }
