@@ -213,8 +213,10 @@ void Ordinax::fitWindowToImage() {
     const int aboveAndBelowView = top + margins + (viewsRight ? 0 : magnifyFrame);
     const int controlsHeight = top + margins + imageSideColumn->getDefaultHeight();
     const int plotRow = fitCanvas->getParent()->getDefaultHeight();
+    // A page is as high as the window less what is above and below the pages, the same for every page.
+    const int aroundPages = getHeight() - imagePage->getHeight();
     const int fittingHeight =
-        top + margins + curveFittingPage->getDefaultHeight() - plotRow + std::max(plotRow, minimumPlot);
+        aroundPages + curveFittingPage->getDefaultHeight() - plotRow + std::max(plotRow, minimumPlot);
     // Without a picture the empty view keeps its size.
     const int pictureWidth = workImage ? imageWidth : imageView->getWidth();
     const int pictureHeight = workImage ? imageHeight : imageView->getHeight();
@@ -230,10 +232,20 @@ void Ordinax::fitWindowToImage() {
         height = getHeight();
     }
     const ScreenArea area = readWorkArea(getApp()->getDisplay(), screenWidth, screenHeight);
-    const WindowRect placed =
-        keepOnScreen({getX(), getY(), width, height}, {area.x, area.y, area.width, area.height},
-                     besideView + minimumView, controlsHeight);
-    imageView->setWidth(std::min(pictureWidth, std::max(placed.width - besideView, minimumView)));
-    imageView->setHeight(std::min(pictureHeight, std::max(placed.height - aboveAndBelowView, minimumView)));
+    const WindowRect screen{area.x, area.y, area.width, area.height};
+    WindowRect placed =
+        keepOnScreen({getX(), getY(), width, height}, screen, besideView + minimumView, controlsHeight);
+    // A picture cut in one direction gets a scroll bar there, which takes room from the other direction.
+    const int bar = getApp()->getScrollBarSize();
+    const bool cutWide = placed.width - besideView < pictureWidth,
+               cutHigh = placed.height - aboveAndBelowView < pictureHeight;
+    if (cutWide || cutHigh)
+        placed = keepOnScreen(
+            {placed.x, placed.y, placed.width + (cutHigh ? bar : 0), placed.height + (cutWide ? bar : 0)},
+            screen, besideView + minimumView, controlsHeight);
+    imageView->setWidth(
+        std::min(pictureWidth + (cutHigh ? bar : 0), std::max(placed.width - besideView, minimumView)));
+    imageView->setHeight(std::min(pictureHeight + (cutWide ? bar : 0),
+                                  std::max(placed.height - aboveAndBelowView, minimumView)));
     position(placed.x, placed.y, placed.width, placed.height);
 }

@@ -169,7 +169,7 @@ TEST_F(GuiTest, AWidePictureKeepsTheWindowOnTheScreen) {
     Ordinax *win = window();
     win->move(150, 100);
     settle();
-    loadTestPicture(win, workDir, 1550, 900);
+    loadTestPicture(win, workDir, 1550, 600);
     settle(50);
     const int screenWidth = win->getRoot()->getWidth(), screenHeight = win->getRoot()->getHeight();
     EXPECT_GE(win->getX(), 0);
@@ -188,6 +188,12 @@ TEST_F(GuiTest, AWidePictureKeepsTheWindowOnTheScreen) {
         EXPECT_LE(at.x + widget->getWidth(), screenWidth) << widget->getClassName();
         EXPECT_LE(at.y + widget->getHeight(), screenHeight) << widget->getClassName();
     }
+
+    win->mainTabs->setCurrent(3, TRUE);
+    settle(50);
+    EXPECT_GE(win->fitCanvas->getHeight(), 300) << "the fit plot has room on its page";
+    win->mainTabs->setCurrent(0, TRUE);
+    settle();
 
     win->imageView->setPosition(-200, -100);
     settle();
