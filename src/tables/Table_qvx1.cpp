@@ -51,6 +51,11 @@ void Table_qvx1::setCellText(FXint row, FXint column, const FXString &text, FXbo
     widenToShow(column, stored);
 }
 
+void Table_qvx1::setItemFromControl(FXint row, FXint column, FXWindow *control) {
+    FXTable::setItemFromControl(row, column, control);
+    widenToShow(column, getItemText(row, column));
+}
+
 // A column grows to show a text that is wider than it, so that no number loses digits. The font is measured
 // only for texts long enough to need it.
 void Table_qvx1::widenToShow(FXint column, const FXString &text) {
@@ -61,9 +66,17 @@ void Table_qvx1::widenToShow(FXint column, const FXString &text) {
     const FXint room = getColumnWidth(column) - getMarginLeft() - getMarginRight() - 4;
     if (text.length() * font->getFontWidth() <= room)
         return;
-    const FXint needed = font->getTextWidth(text) + getMarginLeft() + getMarginRight() + 4;
-    if (needed > getColumnWidth(column))
-        setColumnWidth(column, needed);
+    // Numbers need far less; a long text pasted by mistake does not make a column wider than a screen.
+    const FXint widest = 600;
+    const FXint needed =
+        std::min(font->getTextWidth(text.left(200)) + getMarginLeft() + getMarginRight() + 4, widest);
+    const FXint growth = needed - getColumnWidth(column);
+    if (growth <= 0)
+        return;
+    setColumnWidth(column, needed);
+    // A table of fixed width without a scroll bar grows with its column, or the column would still be cut.
+    if ((getLayoutHints() & LAYOUT_FIX_WIDTH) && (getScrollStyle() & HSCROLLER_NEVER))
+        setWidth(getWidth() + growth);
 }
 
 // Fits read every cell of tables of many thousand rows, so the text is taken from the item itself.
@@ -152,8 +165,10 @@ void Table_qvx1::pasteText(const std::string &text) {
     if (endColumn >= getNumColumns())
         insertColumns(getNumColumns(), endColumn - getNumColumns() + 1, TRUE);
     for (int r = 0; r < block.rowCount; r++)
-        for (int c = 0; c < columns; c++)
+        for (int c = 0; c < columns; c++) {
             setItemText(startRow + r, startColumn + c, block.cell(r, c).c_str());
+            widenToShow(startColumn + c, getItemText(startRow + r, startColumn + c));
+        }
     FXTableRange range;
     range.fm.row = startRow;
     range.fm.col = startColumn;

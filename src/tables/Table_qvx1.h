@@ -29,6 +29,9 @@ public:
     void setCellTip(FXint row, FXint column, const FXString& tip);
     FXString getCellTip(FXint row, FXint column) const;
 
+    // What the user typed is stored, and the column widens to show it.
+    void setItemFromControl(FXint row, FXint column, FXWindow* control) override;
+
     // Items of this table let their text be read without the copy that getItemText makes.
     FXTableItem* createItem(const FXString& text, FXIcon* icon, void* ptr) override;
 

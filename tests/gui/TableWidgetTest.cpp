@@ -234,4 +234,6 @@ TEST_F(GuiTest, ColumnsWidenToShowWhatIsWrittenInThem) {
     EXPECT_GE(table->getColumnWidth(0), font->getTextWidth("-5.200860e+02") + 4);
     EXPECT_EQ(table->getColumnWidth(1), 40);
     EXPECT_EQ(table->getColumnWidth(2), 0);
+    table->setCellText(1, 1, FXString('7', 100000));
+    EXPECT_LE(table->getColumnWidth(1), 600) << "a long text widens a column no wider than a screen";
 }
