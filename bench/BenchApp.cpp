@@ -1,4 +1,7 @@
+// The benchmark program's application object, its windows and pictures.
 #include "BenchApp.h"
+
+#include "app/Ordinax.h"
 
 FXApp *benchApp() {
     static FXApp *app = nullptr;
@@ -15,4 +18,40 @@ FXApp *benchApp() {
         return nullptr;
     created->create();
     return app = created;
+}
+
+void settleBenchWindow() {
+    if (FXApp *app = benchApp())
+        for (int i = 0; i < 20; i++)
+            app->runWhileEvents();
+}
+
+Ordinax *newBenchWindow() {
+    FXApp *app = benchApp();
+    if (!app)
+        return nullptr;
+    Ordinax *win = new Ordinax(app);
+    win->create();
+    settleBenchWindow();
+    return win;
+}
+
+Ordinax *newPictureWindow(int width, int height) {
+    Ordinax *win = newBenchWindow();
+    if (!win)
+        return nullptr;
+    win->showNewImage(benchPicture(width, height), width, height);
+    win->resetForNewImage();
+    win->setImageControlsEnabled(true);
+    settleBenchWindow();
+    return win;
+}
+
+std::vector<uint32_t> benchPicture(int width, int height) {
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++)
+            pixels[static_cast<size_t>(y) * width + x] =
+                0xFF000000u | ((x * 5) % 256) << 16 | ((y * 7) % 256) << 8 | ((x + 3 * y) % 256);
+    return pixels;
 }

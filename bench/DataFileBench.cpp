@@ -14,11 +14,8 @@ constexpr int rows = 10000;
 // One window with 10 000 rows in its xy values table, made on first use.
 Ordinax *dataFileWindow() {
     static Ordinax *win = nullptr;
-    FXApp *app = win ? nullptr : benchApp();
-    if (!app)
+    if (win || !(win = newBenchWindow()))
         return win;
-    win = new Ordinax(app);
-    win->create();
     win->numRowsInXYTable_LB->setCurrentItem(win->numRowsInXYTable_LB->getNumItems() - 1); // "10,000"
     win->resizeXyTables();
     char text[64];
@@ -28,8 +25,7 @@ Ordinax *dataFileWindow() {
         std::snprintf(text, sizeof text, "%.6e", 3.5 * i * i);
         win->xyValuesTable->setCellText(i, 1, text);
     }
-    for (int i = 0; i < 20; i++)
-        app->runWhileEvents();
+    settleBenchWindow();
     return win;
 }
 

@@ -14,15 +14,11 @@ namespace {
 // One application and one window for every benchmark of this file, made on first use.
 Ordinax *benchWindow() {
     static Ordinax *win = nullptr;
-    FXApp *app = win ? nullptr : benchApp();
-    if (!app)
+    if (win || !(win = newBenchWindow()))
         return win;
-    win = new Ordinax(app);
-    win->create();
     win->resize(1500, 1150);
     win->mainTabs->setCurrent(3, TRUE);
-    for (int i = 0; i < 20; i++)
-        app->runWhileEvents();
+    settleBenchWindow();
 
     const int n = 10000;
     Table_qvx1 *table = win->xyValuesTable;
@@ -43,8 +39,7 @@ Ordinax *benchWindow() {
     for (int k = 0; k < 6; k++)
         win->setOrder(k, 4);
     win->showLimits(true);
-    for (int i = 0; i < 20; i++)
-        app->runWhileEvents();
+    settleBenchWindow();
     // No event is handled while timing, so the layout leaves the canvas at this size.
     win->fitCanvas->resize(1200, 700);
     return win;

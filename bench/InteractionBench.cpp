@@ -18,14 +18,6 @@
 namespace {
 
 // A picture whose pixels differ from their neighbours, as a photograph of a plot does.
-std::vector<uint32_t> picture(int width, int height) {
-    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
-    for (int y = 0; y < height; y++)
-        for (int x = 0; x < width; x++)
-            pixels[static_cast<size_t>(y) * width + x] =
-                0xFF000000u | ((x * 5) % 256) << 16 | ((y * 7) % 256) << 8 | ((x + 3 * y) % 256);
-    return pixels;
-}
 
 // Pointer positions that wander over the whole picture (image pixels).
 PointerPosition wander(int i, int width, int height) {
@@ -52,7 +44,7 @@ AxisTables calibration(int width, int height) {
 // values with their formatting, the angle read-out and both magnified pictures with 100 data points.
 static void BM_MotionKernels(benchmark::State &state) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    const std::vector<uint32_t> pixels = picture(w, h);
+    const std::vector<uint32_t> pixels = benchPicture(w, h);
     AxisTables tables = calibration(w, h);
     AxisOptions options;
     options.axisScaleType[1] = 1;
@@ -95,18 +87,10 @@ Ordinax *motionWindow(int width, int height) {
     static std::map<int, Ordinax *> windows;
     if (windows.count(width))
         return windows[width];
-    FXApp *app = benchApp();
-    if (!app)
+    Ordinax *win = newPictureWindow(width, height);
+    if (!win)
         return windows[width] = nullptr;
-    Ordinax *win = new Ordinax(app);
-    win->create();
-    win->showNewImage(picture(width, height), width, height);
-    win->resetForNewImage();
-    win->setImageControlsEnabled(true);
-    if (win->autoFindPoint_Chk)
-        win->autoFindPoint_Chk->setCheck(FALSE);
-    for (int i = 0; i < 20; i++)
-        app->runWhileEvents();
+    win->autoFindPoint_Chk->setCheck(FALSE);
     auto set = [&](Table_qvx1 *table, int row, const char *value, int ix, int iy) {
         table->setCellText(row, 0, value);
         table->setCellText(row, 1, FXStringFormat("%d", win->viewOffsetX + ix));

@@ -11,11 +11,8 @@
 namespace {
 Ordinax *lmpWindow() {
     static Ordinax *win = nullptr;
-    FXApp *app = win ? nullptr : benchApp();
-    if (!app)
+    if (win || !(win = newBenchWindow()))
         return win;
-    win = new Ordinax(app);
-    win->create();
     win->resize(1300, 1000);
     win->showLMPStuff_Chk->setCheck(TRUE);
     win->handle(win->showLMPStuff_Chk, FXSEL(SEL_COMMAND, CommandId::ID_SHOW_LMP_TAB), nullptr);
@@ -37,8 +34,7 @@ Ordinax *lmpWindow() {
     for (int k = 0; k < 2; k++)
         win->setOrder(k, 2);
     win->mainTabs->setCurrent(3, TRUE);
-    for (int i = 0; i < 20; i++)
-        app->runWhileEvents();
+    settleBenchWindow();
     return win;
 }
 

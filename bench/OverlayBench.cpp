@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-static void BM_EraseThousandMarkers(benchmark::State& state) {
+static void BM_EraseThousandMarkers(benchmark::State &state) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     std::vector<uint32_t> clean(static_cast<size_t>(w) * h, 0xFF808080), screen = clean;
     PictureGeometry picture{w, h, 0, 0};
@@ -32,7 +32,7 @@ static void BM_EraseThousandMarkers(benchmark::State& state) {
 BENCHMARK(BM_EraseThousandMarkers)->Args({4000, 3000})->Args({400, 300})->Unit(benchmark::kMicrosecond);
 
 // For comparison: putting back the whole picture, which the log avoids.
-static void BM_RestoreWholePicture(benchmark::State& state) {
+static void BM_RestoreWholePicture(benchmark::State &state) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     std::vector<uint32_t> clean(static_cast<size_t>(w) * h, 0xFF808080), screen(clean.size());
     for (auto _ : state) {

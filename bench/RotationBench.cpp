@@ -11,37 +11,19 @@
 #include <vector>
 
 namespace {
-std::vector<uint32_t> picture(int width, int height) {
-    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
-    for (int y = 0; y < height; y++)
-        for (int x = 0; x < width; x++)
-            pixels[static_cast<size_t>(y) * width + x] =
-                0xFF000000u | ((x * 5) % 256) << 16 | ((y * 7) % 256) << 8 | ((x + 3 * y) % 256);
-    return pixels;
-}
 
 // One window per picture size with the picture shown as a paste shows it.
 Ordinax *rotationWindow(int width, int height) {
     static std::map<int, Ordinax *> windows;
     if (windows.count(width))
         return windows[width];
-    FXApp *app = benchApp();
-    if (!app)
-        return windows[width] = nullptr;
-    Ordinax *win = new Ordinax(app);
-    win->create();
-    win->showNewImage(picture(width, height), width, height);
-    win->resetForNewImage();
-    win->setImageControlsEnabled(true);
-    for (int i = 0; i < 20; i++)
-        app->runWhileEvents();
-    return windows[width] = win;
+    return windows[width] = newPictureWindow(width, height);
 }
 } // namespace
 
 static void BM_RotatePicture(benchmark::State &state) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    const std::vector<uint32_t> source = picture(w, h);
+    const std::vector<uint32_t> source = benchPicture(w, h);
     std::vector<uint32_t> target(source.size());
     int angle = 0;
     for (auto _ : state) {
