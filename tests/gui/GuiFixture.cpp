@@ -192,6 +192,13 @@ ClipboardOffer::~ClipboardOffer() {
     waitpid(pid, nullptr, 0);
 }
 
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 long press(FXWindow* widget, void* ptr) {
     if (!widget->getTarget()) return 0;
     return widget->getTarget()->handle(widget, FXSEL(SEL_COMMAND, widget->getSelector()), ptr);

@@ -52,6 +52,9 @@ private:
     int pid = -1;
 };
 
+// The whole file as bytes (empty when it cannot be read).
+std::string readFile(const std::string& path);
+
 // Sends the widget's message to its target as the widget does when it is used.
 long press(FXWindow* widget, void* ptr = nullptr);
 // Picks list entry `item` as the user does: the list box tells its target.

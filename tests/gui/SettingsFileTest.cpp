@@ -11,13 +11,6 @@
 using namespace CommandId;
 
 namespace {
-std::string readFile(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::vector<std::string> lines(const std::string &text) {
     std::vector<std::string> out;
     std::stringstream in(text);

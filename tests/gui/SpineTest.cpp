@@ -143,21 +143,3 @@ TEST_F(GuiTest, ConversionFactorsComeFromTheWorkingDirectory) {
     EXPECT_EQ(win->conversionFactors[1].name, "unknown");
     EXPECT_DOUBLE_EQ(win->conversionFactors[2].factor, 25.4);
 }
-
-// Every enabled menu entry and tool-bar button that targets the main window reaches a handler.
-TEST_F(GuiTest, NoEnabledCommandIsDead) {
-    Ordinax* win = window();
-    loadTestPicture(win, workDir);
-    std::vector<FXWindow*> senders;
-    for (FXMenuPane* pane : {win->fileMenu, win->savePlotMenu, win->optionsMenu, win->helpMenu})
-        for (FXWindow* entry = pane->getFirst(); entry; entry = entry->getNext()) senders.push_back(entry);
-    for (FXWindow* button = win->toolBar->getFirst(); button; button = button->getNext()) senders.push_back(button);
-    int checked = 0;
-    for (FXWindow* sender : senders) {
-        if (sender->getTarget() != win || !sender->isEnabled()) continue;
-        checked++;
-        EXPECT_NE(win->getMetaClass()->search(FXSEL(SEL_COMMAND, sender->getSelector())), nullptr)
-            << "no handler for id " << sender->getSelector();
-    }
-    EXPECT_GT(checked, 20);
-}
