@@ -241,18 +241,18 @@ TEST_F(ImageExportTest, SavedPictureOpensAgainAsTheSamePicture) {
             pattern = dialog->getPatternText(dialog->getCurrentPattern());
         }
     };
-    modals->expect(workDir + "/out/picture copy"); // the extension is added
+    modals->expect(workDir + "/out/plot график"); // a UTF-8 name; the extension is added
     command(ID_SAVE_IMAGE);
     settle(50);
     ASSERT_EQ(modals->seen.size(), 1u);
     EXPECT_EQ(modals->seen[0].caption, "Save plot");
     EXPECT_EQ(std::string(proposed.text()), "curveFit.bmp");
     EXPECT_EQ(std::string(pattern.text()), "Bitmap (*.bmp)");
-    ASSERT_TRUE(std::filesystem::exists(workDir + "/out/picture copy.bmp"));
+    ASSERT_TRUE(std::filesystem::exists(workDir + "/out/plot график.bmp"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(workDir + "/out"), {}), 1);
 
     modals->inspect = nullptr;
-    modals->expect(workDir + "/out/picture copy.bmp");
+    modals->expect(workDir + "/out/plot график.bmp");
     command(ID_OPEN_IMAGE_FILE);
     ASSERT_EQ(modals->seen.size(), 2u);
     EXPECT_EQ(modals->seen[1].directory, workDir + "/out") << "the open dialog starts where the save went";
