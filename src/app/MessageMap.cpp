@@ -121,6 +121,9 @@ FXDEFMAP(Ordinax) OrdinaxMap[] = {
     FXMAPFUNC(SEL_COMMAND, ID_LMP_COPY_TABLE, Ordinax::onCopyLmpTable),
     FXMAPFUNC(SEL_MOUSEWHEEL, ID_LMP_CONSTANT, Ordinax::onLmpConstantWheel),
     FXMAPFUNC(SEL_KEYPRESS, ID_LMP_CONSTANT, Ordinax::onFieldKey),
+    FXMAPFUNC(SEL_TIMEOUT, ID_SAVE_IMAGE_TIMER, Ordinax::onSaveImageTimer),
+    FXMAPFUNCS(SEL_COMMAND, ID_COPY_IMAGE, ID_COPY_HALF_IMAGE, Ordinax::onCopyImage),
+    FXMAPFUNC(SEL_COMMAND, ID_SAVE_IMAGE, Ordinax::onSaveImage),
     FXMAPFUNC(SEL_COMMAND, CommandId::ID_QUIT, Ordinax::onQuit),
 };
 // clang-format on

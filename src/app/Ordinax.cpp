@@ -83,6 +83,7 @@ Ordinax::~Ordinax() {
     writeSettingsFile(AppInfo::settingsFile);
     getApp()->removeTimeout(this, CommandId::ID_RESTORE_GEOMETRY);
     getApp()->removeTimeout(this, CommandId::ID_MEASURE_LAYOUT);
+    getApp()->removeTimeout(this, CommandId::ID_SAVE_IMAGE_TIMER);
     getApp()->removeChore(this, CommandId::ID_FIT_PLOT);
     delete workImage;
     delete toolBar;

@@ -24,6 +24,8 @@
 #include "tables/TextField_qvx1.h"
 #include "tracing/CurveFollowing.h"
 
+class ClipboardImageOffer;
+
 class Ordinax : public FXMainWindow {
     FXDECLARE(Ordinax)
 
@@ -204,6 +206,23 @@ public:
     // The picture as shown under the overlays: finePixels while a fine rotation is shown, else cleanPixels.
     const std::vector<uint32_t>& shownPixels() const;
     std::vector<uint32_t> finePixels; // cleanPixels finely rotated; empty while no fine rotation is shown
+
+    // ---- Copying and saving the picture or the fit plot (src/image/ImageExport.cpp) ----
+    long onCopyImage(FXObject *, FXSelector, void *);
+    long onSaveImage(FXObject *, FXSelector, void *);
+    long onSaveImageTimer(FXObject *, FXSelector, void *);
+    // What ID_COPY_IMAGE, ID_COPY_HALF_IMAGE or ID_SAVE_IMAGE takes on the current page: the picture as the
+    // image view shows it, or the fit plot's picture (the half-size plot's for the half-size copy); null on
+    // the table pages and while there is nothing to show.
+    FXImage *exportSource(int command);
+    // Copies or saves the current page's picture for one of the three commands, with the caption on the
+    // picture first when it is asked for; failures are reported in a box.
+    void exportPicture(int command);
+    // The axis range, and the rotation read-out while a fine rotation is shown, written across the top.
+    void writeCaption(FXImage *image);
+    bool copyToClipboard(std::vector<uint32_t> pixels, int width, int height);
+    bool saveBitmapFile(const std::vector<uint32_t> &pixels, int width, int height, const FXString &name);
+    ClipboardImageOffer *clipboardImageOffer = nullptr; // made at the first copy; serves the copied picture
 
     // ---- Axis calibration (src/axis/AxisPanel.cpp, src/axis/AxisCalibration.cpp) ----
     void buildAxisDefinitions(FXComposite* parent);
