@@ -8,24 +8,24 @@
 using namespace CommandId;
 
 namespace {
-std::vector<std::string> menuEntries(FXMenuPane* pane) {
+std::vector<std::string> menuEntries(FXMenuPane *pane) {
     std::vector<std::string> entries;
-    for (FXWindow* w = pane->getFirst(); w; w = w->getNext()) {
+    for (FXWindow *w = pane->getFirst(); w; w = w->getNext()) {
         if (w->isMemberOf(FXMETACLASS(FXMenuSeparator)))
             entries.push_back("-");
         else if (w->isMemberOf(FXMETACLASS(FXMenuCaption)) && w->shown())
-            entries.push_back(static_cast<FXMenuCaption*>(w)->getText().text());
+            entries.push_back(static_cast<FXMenuCaption *>(w)->getText().text());
     }
     return entries;
 }
 
-void showPage(Ordinax* win, int page) {
+void showPage(Ordinax *win, int page) {
     win->mainTabs->setCurrent(page, TRUE);
 }
 } // namespace
 
 TEST_F(GuiTest, StartsWithTitleSizeAndTintedPages) {
-    Ordinax* win = window();
+    Ordinax *win = window();
     settle(50);
     EXPECT_EQ(std::string(win->getTitle().text()), "Ordinax v2.81 - untitled");
     EXPECT_EQ(win->getWidth(), 900);
@@ -33,8 +33,8 @@ TEST_F(GuiTest, StartsWithTitleSizeAndTintedPages) {
     EXPECT_EQ(win->xyValuesTable->getNumRows(), 500) << "first-run row count";
     EXPECT_EQ(win->fitResultsTable->getNumRows(), 500);
     EXPECT_TRUE(win->showEquationOnImage_Chk->getCheck());
-    FXTabItem* items[] = {win->imageTabItem, win->xyValuesTabItem, win->lmpTabItem, win->curveFittingTabItem};
-    const char* texts[] = {"  Image  ", "  Xy Values  ", "  Larson-Miller Data  ", "  Curve Fitting  "};
+    FXTabItem *items[] = {win->imageTabItem, win->xyValuesTabItem, win->lmpTabItem, win->curveFittingTabItem};
+    const char *texts[] = {"  Image  ", "  Xy Values  ", "  Larson-Miller Data  ", "  Curve Fitting  "};
     FXColor tints[] = {FXRGB(200, 200, 255), FXRGB(35, 170, 255), FXRGB(255, 200, 200), FXRGB(200, 255, 200)};
     for (int i = 0; i < 4; i++) {
         EXPECT_EQ(std::string(items[i]->getText().text()), texts[i]);
@@ -45,13 +45,14 @@ TEST_F(GuiTest, StartsWithTitleSizeAndTintedPages) {
 }
 
 TEST_F(GuiTest, MenusListTheirEntriesInOrder) {
-    Ordinax* win = window();
+    Ordinax *win = window();
     std::vector<std::string> options = menuEntries(win->optionsMenu);
     ASSERT_FALSE(options.empty());
     EXPECT_EQ(options.front(), "Resize window with new image");
     EXPECT_EQ(options[2], "Turn on \"Auto-find axis\" after loading new image");
     EXPECT_EQ(options[5], "Show a warning if the axis scaling should/shouldn't be log (max/min > 100)");
-    EXPECT_EQ(options[6], "Set the numeric format in the \"Curve points\" table depending on the axis scale type");
+    EXPECT_EQ(options[6],
+              "Set the numeric format in the \"Curve points\" table depending on the axis scale type");
     EXPECT_EQ(options[8], "Show the \"Larson-Miller Data\" tab");
     EXPECT_EQ(options[9], "Hide equation coefficient tables on the \"Curve Fitting\" tab");
     EXPECT_EQ(options.back(), "Magnified views on the bottom");
@@ -61,24 +62,32 @@ TEST_F(GuiTest, MenusListTheirEntriesInOrder) {
     EXPECT_TRUE(win->magnifiedViewsOnRightSide_MRB->getCheck());
 
     std::vector<std::string> file = menuEntries(win->fileMenu);
-    std::vector<std::string> expectedFile = {"Open image file", "Open data file", "-", "Sava data file", "-", "-",
-                                             "-", "Clear recent image files list", "Clear recent data files list",
-                                             "-", "Quit"};
+    std::vector<std::string> expectedFile = {"Open image file",
+                                             "Open data file",
+                                             "-",
+                                             "Sava data file",
+                                             "-",
+                                             "-",
+                                             "-",
+                                             "Clear recent image files list",
+                                             "Clear recent data files list",
+                                             "-",
+                                             "Quit"};
     EXPECT_EQ(file, expectedFile);
     std::vector<std::string> help = menuEntries(win->helpMenu);
     std::vector<std::string> expectedHelp = {"About", "Tavrin Software web site (opens a browser)", "-",
                                              "Check the web site for updates"};
     EXPECT_EQ(help, expectedHelp);
     std::vector<std::string> plot = menuEntries(win->savePlotMenu);
-    std::vector<std::string> expectedPlot = {"Copy image to clipboard", "Copy half size image to clipboard",
-                                             "Save image to file",
-                                             "Write the rotation (if not 0), min/max x/y to the image when saving"};
+    std::vector<std::string> expectedPlot = {
+        "Copy image to clipboard", "Copy half size image to clipboard", "Save image to file",
+        "Write the rotation (if not 0), min/max x/y to the image when saving"};
     EXPECT_EQ(plot, expectedPlot);
 }
 
 TEST_F(GuiTest, MarkerFileAddsTheDeveloperEntry) {
     writeFile(AppInfo::developerMarkerFile, "");
-    Ordinax* win = window();
+    Ordinax *win = window();
     EXPECT_TRUE(win->developerMode);
     std::vector<std::string> options = menuEntries(win->optionsMenu);
     ASSERT_GE(options.size(), 2u);
@@ -87,10 +96,11 @@ TEST_F(GuiTest, MarkerFileAddsTheDeveloperEntry) {
 }
 
 TEST_F(GuiTest, ToolBarStartsWithImageButtonsDisabled) {
-    Ordinax* win = window();
+    Ordinax *win = window();
     EXPECT_FALSE(win->undoButton->isEnabled());
     EXPECT_TRUE(win->pasteButton->isEnabled());
-    for (FXButton* b : win->rotationButtons) EXPECT_FALSE(b->isEnabled());
+    for (FXButton *b : win->rotationButtons)
+        EXPECT_FALSE(b->isEnabled());
     EXPECT_FALSE(win->rotationButtons[1]->shown());
     EXPECT_FALSE(win->rotationButtons[3]->shown());
     EXPECT_EQ(std::string(win->rotationButtons[0]->getTipText().text()),
@@ -101,20 +111,20 @@ TEST_F(GuiTest, ToolBarStartsWithImageButtonsDisabled) {
 }
 
 TEST_F(GuiTest, PageChangesSetSavePlotAndPasteTip) {
-    Ordinax* win = window();
+    Ordinax *win = window();
     EXPECT_FALSE(win->savePlotTitle->isEnabled());
     struct Step {
         int page;
         bool savePlot;
-        const char* tip;
+        const char *tip;
     } steps[] = {
-        {3, true, "Paste"},  // keeps the tip it had
+        {3, true, "Paste"}, // keeps the tip it had
         {1, false, "Paste values into the xy values table"},
         {2, false, "Paste values into the LMP table"},
         {3, true, "Paste values into the LMP table"},
         {0, false, "Paste image from clipboard"}, // no image loaded
     };
-    for (const Step& s : steps) {
+    for (const Step &s : steps) {
         showPage(win, s.page);
         EXPECT_EQ(win->savePlotTitle->isEnabled(), s.savePlot) << "page " << s.page;
         EXPECT_EQ(std::string(win->pasteButton->getTipText().text()), s.tip) << "page " << s.page;
@@ -135,11 +145,33 @@ TEST_F(GuiTest, AboutBoxShowsNameVersionAndThisYear) {
 }
 
 TEST_F(GuiTest, ConversionFactorsComeFromTheWorkingDirectory) {
-    writeFile(AppInfo::conversionFactorFile, "\"ksi to MPa\" 6.894757\n\"bad\" 0\n\"in to mm\" 25.4\n\nignored 3\n");
-    Ordinax* win = window();
+    writeFile(AppInfo::conversionFactorFile,
+              "\"ksi to MPa\" 6.894757\n\"bad\" 0\n\"in to mm\" 25.4\n\nignored 3\n");
+    Ordinax *win = window();
     ASSERT_EQ(win->conversionFactors.size(), 5u);
     EXPECT_EQ(win->conversionFactorCount, 2);
     EXPECT_EQ(win->conversionFactors[0].name, "ksi to MPa");
     EXPECT_EQ(win->conversionFactors[1].name, "unknown");
     EXPECT_DOUBLE_EQ(win->conversionFactors[2].factor, 25.4);
+}
+
+// Every enabled menu entry and tool-bar button that targets the main window reaches a handler.
+TEST_F(GuiTest, NoEnabledCommandIsDead) {
+    Ordinax *win = window();
+    loadTestPicture(win, workDir);
+    std::vector<FXWindow *> senders;
+    for (FXMenuPane *pane : {win->fileMenu, win->savePlotMenu, win->optionsMenu, win->helpMenu})
+        for (FXWindow *entry = pane->getFirst(); entry; entry = entry->getNext())
+            senders.push_back(entry);
+    for (FXWindow *button = win->toolBar->getFirst(); button; button = button->getNext())
+        senders.push_back(button);
+    int checked = 0;
+    for (FXWindow *sender : senders) {
+        if (sender->getTarget() != win || !sender->isEnabled())
+            continue;
+        checked++;
+        EXPECT_NE(win->getMetaClass()->search(FXSEL(SEL_COMMAND, sender->getSelector())), nullptr)
+            << "no handler for id " << sender->getSelector();
+    }
+    EXPECT_GT(checked, 20);
 }
