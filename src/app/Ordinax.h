@@ -594,10 +594,6 @@ public:
     double overallMaxDiff = 0;
     double yScale = 1.0;
     int temperatureScale = 0;
-    int seriesCount = 0;                        // 2 after a fit: the points and the fitted curve
-    std::vector<int> seriesLength;
-    std::vector<std::vector<double>> seriesX, seriesY; // fitted-space values
-    std::vector<std::vector<uint32_t>> seriesColour;   // per point, 0xAARRGGBB (0 where none is set)
     int wheelStepPixels = 1;
     FitOutput fitResult; // zones with their coefficients, limits, reference zone of the last fit (no series)
     FXTextField* upperLimitFields[6] = {};
@@ -746,7 +742,7 @@ public:
     // xResolution of the main plot as it will show these ranges, for the texts written before it is drawn.
     void setFitPlotResolution(double xLow, double xHigh, double yLow, double yHigh);
     // The fit's series as the plots take them: the same object while the series stay the same.
-    std::shared_ptr<const std::vector<PlotSeriesData>> fitPlotSeries();
+    void showFitSeries(std::vector<PlotSeriesData> series);
     // Gives the main plot a 15-pixel marker at each movable upper limit and redraws it.
     void showFitPlotMarkers();
     void placeFitPlotMarkers();

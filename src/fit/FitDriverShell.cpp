@@ -117,11 +117,6 @@ void Ordinax::clearFitFields() {
     }
     positiveSlopeLabel->setText("Positive slope: ");
     negativeSlopeLabel->setText("Negative slope: ");
-    seriesCount = 0;
-    seriesLength.clear();
-    seriesX.clear();
-    seriesY.clear();
-    seriesColour.clear();
     fitResult = FitOutput();
     clearEquationOutputs();
     drawFitPlot(true);
@@ -193,11 +188,8 @@ bool Ordinax::refit() {
     if (fitType == Lmp) colourLmpPoints(out, points.rows);
     writeFitResults(out);
     showSlopeLabels(out.positiveSlope, out.negativeSlope);
-    seriesCount = 2;
-    seriesLength = {static_cast<int>(out.points.x.size()), static_cast<int>(out.curve.x.size())};
-    seriesX = {std::move(out.points.x), std::move(out.curve.x)};
-    seriesY = {std::move(out.points.y), std::move(out.curve.y)};
-    seriesColour = {std::move(out.points.colours), std::move(out.curve.colours)};
+    showFitSeries({{std::move(out.points.x), std::move(out.points.y), std::move(out.points.colours)},
+                   {std::move(out.curve.x), std::move(out.curve.y), std::move(out.curve.colours)}});
     yMin = out.yMin;
     yMax = out.yMax;
     fitResult = std::move(out);

@@ -45,36 +45,27 @@ void Ordinax::buildFitPlots(FXComposite *page) {
     showZoomViews();
 }
 
-// The fit's series as the plots take them; the same object as long as the series stay the same, so that the
-// plots can tell that nothing changed.
-std::shared_ptr<const std::vector<PlotSeriesData>> Ordinax::fitPlotSeries() {
-    const size_t count = static_cast<size_t>(std::max(seriesCount, 0));
-    const bool same = plotSeries && plotSeries->size() == count && [&] {
-        for (size_t s = 0; s < count; s++) {
-            const PlotSeriesData &data = (*plotSeries)[s];
-            if (data.x != seriesX[s] || data.y != seriesY[s] || data.colours != seriesColour[s])
-                return false;
-        }
-        return true;
-    }();
-    if (!same) {
-        auto series = std::make_shared<std::vector<PlotSeriesData>>(count);
-        for (size_t s = 0; s < count; s++)
-            (*series)[s] = {seriesX[s], seriesY[s], seriesColour[s]};
-        plotSeries = series;
-    }
-    return plotSeries;
+// The series of a fit for the plots: the same object when they equal the last fit's (compared once, here),
+// so that the plots can tell that their pictures stay the same.
+void Ordinax::showFitSeries(std::vector<PlotSeriesData> series) {
+    const auto same = [](const PlotSeriesData &a, const PlotSeriesData &b) {
+        return a.x == b.x && a.y == b.y && a.colours == b.colours;
+    };
+    if (plotSeries && std::equal(plotSeries->begin(), plotSeries->end(), series.begin(), series.end(), same))
+        return;
+    plotSeries = std::make_shared<const std::vector<PlotSeriesData>>(std::move(series));
 }
 
 void Ordinax::setUpFitPlots(bool empty) {
     FitPlotSetup setup;
-    setup.empty = empty || seriesCount == 0;
+    // Without a fit (none yet, or the last one cleared) the plots show their background only.
+    setup.empty = empty || !plotSeries || fitResult.zones.empty();
     setup.fitType = fitType;
     setup.plotBackground = plotBackground;
     setup.pointSizeIndex = pointSizeIndex;
     const int count = std::clamp(equationCount, 1, maxEquations);
     if (!setup.empty) {
-        setup.series = fitPlotSeries();
+        setup.series = plotSeries;
         setup.summaryText = plotSummaryText().text();
         // The zoom views follow the limits as the upper-limit fields show them.
         for (int j = 0; j < count; j++) {

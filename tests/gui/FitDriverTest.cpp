@@ -65,8 +65,9 @@ TEST_F(GuiTest, FitOneEquationTakesNoOverlapAndWritesNoMismatch) {
     EXPECT_EQ(cell(win->fitResultsTable, 2, 0), win->formatFitValue(3).text());
     EXPECT_EQ(cell(win->fitResultsTable, 2, 1), win->formatAxisValue(1, 6).text());
     EXPECT_EQ(cell(win->fitResultsTable, 2, 2), cell(win->xyValuesTable, 2, 2));
-    EXPECT_EQ(win->seriesCount, 2);
-    EXPECT_EQ(win->seriesLength[0], 8);
+    ASSERT_TRUE(win->plotSeries);
+    ASSERT_EQ(win->plotSeries->size(), 2u);
+    EXPECT_EQ((*win->plotSeries)[0].x.size(), 8u);
     EXPECT_EQ(text(win->positiveSlopeLabel), "Positive slope: Y");
     EXPECT_EQ(text(win->negativeSlopeLabel), "Negative slope: N");
 }
@@ -93,7 +94,7 @@ TEST_F(GuiTest, FitTwoEquationsNeedOrderPlusOnePointsInEachZone) {
                                         win->formatAxisValue(0, 2.5).text() +
                                         " for a 2-order fit (Eqn. #1) with 0 overlap points.");
     EXPECT_EQ(text(win->rSquaredFields[1]), "");
-    EXPECT_EQ(win->seriesCount, 0);
+    EXPECT_TRUE(win->fitResult.zones.empty());
 }
 
 TEST_F(GuiTest, FitNegativeXMinCountsTheSmallestPointInZoneZero) {
@@ -134,7 +135,7 @@ TEST_F(GuiTest, FitIllegalValuesNameTheFirstBadVariable) {
         ASSERT_EQ(modals->seen.size(), 1u);
         EXPECT_EQ(modals->seen.back().caption, "Illegal values");
         EXPECT_EQ(modals->seen.back().text, c.message);
-        EXPECT_EQ(win->seriesCount, 0);
+        EXPECT_TRUE(win->fitResult.zones.empty());
         EXPECT_EQ(cell(win->xyValuesTable, 0, 2), "");
         modals->seen.clear();
     }
@@ -265,7 +266,7 @@ TEST_F(GuiTest, FitPasteIntoXyValuesSwitchesTheSourceAndClearsTheFit) {
     EXPECT_EQ(text(win->rSquaredFields[0]), "");
     EXPECT_EQ(cell(win->fitResultsTable, 0, 0), "");
     EXPECT_EQ(cell(win->curvePointsTable, 0, 2), "");
-    EXPECT_EQ(win->seriesCount, 0);
+    EXPECT_TRUE(win->fitResult.zones.empty());
 }
 
 TEST_F(GuiTest, FitDataButtonRefits) {
