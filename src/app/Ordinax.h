@@ -579,7 +579,6 @@ public:
     // The numbers in the upper-limit fields of equations 0..equationCount-2.
     std::vector<double> shownUpperLimits() const;
     void writeFitResults(const FitOutput& out);
-    FXString illegalValuesText(const FitInput& in, const FitPoints& points) const;
     void showLimits(bool redistribute);
     void distributeLimits();
     void showSlopeLabels(bool positive, bool negative);

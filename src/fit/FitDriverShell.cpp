@@ -122,19 +122,6 @@ void Ordinax::clearFitFields() {
     drawFitPlot(true);
 }
 
-FXString Ordinax::illegalValuesText(const FitInput& in, const FitPoints& points) const {
-    const size_t row = static_cast<size_t>(points.illegalRow);
-    if (row < in.cellX.size() && row < in.cellY.size()) {
-        // A cell that is not a number, or a value beyond the range of doubles, is named as such: the
-        // "0 or negative" text would send the user looking for the wrong fault.
-        const double x = in.xIsTemperature ? convertTemperature(in.cellX[row], in.temperatureScale) : in.cellX[row];
-        const bool badX = !std::isfinite(x), badY = !std::isfinite(in.cellY[row] * in.yScale);
-        if (badX || badY)
-            return FXStringFormat("Some of your %s values are not numbers or too large (row %d).",
-                                  badX && badY ? "x and y" : badX ? "x" : "y", points.illegalRow + 1);
-    }
-    return illegalValuesMessage(points.illegalVariable).c_str();
-}
 
 // A fit that stops takes the last fit's table columns with it and tells why.
 bool Ordinax::failFit(const char* caption, const FXString& message) {
@@ -162,7 +149,7 @@ bool Ordinax::refit() {
     }
     const FitPoints points = prepareFitPoints(in);
     if (points.status != FitStatus::Ok) {
-        return failFit("Illegal values", illegalValuesText(in, points));
+        return failFit("Illegal values", illegalValuesMessage(points).c_str());
     }
     xMin = points.xMin;
     xMax = points.xMax;

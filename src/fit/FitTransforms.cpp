@@ -62,6 +62,16 @@ FitPoints prepareFitPoints(const FitInput &in) {
             points.status = FitStatus::IllegalValues;
             points.illegalVariable = bad;
             points.illegalRow = row;
+            // A value that is no number (or beyond the doubles) is named so: "0 or negative" would mislead.
+            const double convertedX =
+                in.xIsTemperature ? convertTemperature(in.cellX[row], in.temperatureScale) : in.cellX[row];
+            const bool badX = !std::isfinite(convertedX), badY = !std::isfinite(in.cellY[row] * in.yScale);
+            if (badX || badY) {
+                points.illegalNotANumber = true;
+                points.illegalVariable = badX && badY ? IllegalVariable::XAndY
+                                         : badX       ? IllegalVariable::X
+                                                      : IllegalVariable::Y;
+            }
             points.x.clear();
             points.y.clear();
             points.rows.clear();
@@ -100,9 +110,12 @@ double shownValue(int fitType, double fitted) {
     return fitType >= XvsLnY && fitType <= Lmp ? std::exp(fitted) : fitted;
 }
 
-std::string illegalValuesMessage(IllegalVariable variable) {
-    const char *name = variable == IllegalVariable::XAndY ? "x and y"
-                       : variable == IllegalVariable::Y   ? "y"
-                                                          : "x";
+std::string illegalValuesMessage(const FitPoints &points) {
+    const char *name = points.illegalVariable == IllegalVariable::XAndY ? "x and y"
+                       : points.illegalVariable == IllegalVariable::Y   ? "y"
+                                                                        : "x";
+    if (points.illegalNotANumber)
+        return std::string("Some of your ") + name + " values are not numbers or too large (row " +
+               std::to_string(points.illegalRow + 1) + ").";
     return std::string("Some of your ") + name + " values are 0 or negative, pick a different plot type.";
 }

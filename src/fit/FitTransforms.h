@@ -23,5 +23,6 @@ void sortFitPoints(FitPoints &points);
 // A fitted-space y as the user sees it: exp for the ln(y) types (2..5), unchanged otherwise.
 double shownValue(int fitType, double fitted);
 
-// "Some of your x values are 0 or negative, pick a different plot type." with "x", "y" or "x and y".
-std::string illegalValuesMessage(IllegalVariable variable);
+// "Some of your x values are 0 or negative, pick a different plot type." with "x", "y" or "x and y"; for a
+// value that is no number, "Some of your x values are not numbers or too large (row N).".
+std::string illegalValuesMessage(const FitPoints &points);

@@ -89,12 +89,22 @@ TEST(FitTransforms, TheFirstIllegalRowStopsTheReading) {
     EXPECT_EQ(p.illegalVariable, IllegalVariable::X);
     EXPECT_EQ(p.illegalRow, 5);
     EXPECT_TRUE(p.x.empty());
-    EXPECT_EQ(illegalValuesMessage(p.illegalVariable),
-              "Some of your x values are 0 or negative, pick a different plot type.");
-    EXPECT_EQ(illegalValuesMessage(IllegalVariable::Y),
-              "Some of your y values are 0 or negative, pick a different plot type.");
-    EXPECT_EQ(illegalValuesMessage(IllegalVariable::XAndY),
-              "Some of your x and y values are 0 or negative, pick a different plot type.");
+    EXPECT_EQ(illegalValuesMessage(p), "Some of your x values are 0 or negative, pick a different plot type.");
+    // The reason and the variable named by the message, for a bad value in row 2.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        int type;
+        double x, y;
+        const char *message;
+    } cases[] = {
+        {XvsLnY, 2, -1, "Some of your y values are 0 or negative, pick a different plot type."},
+        {LnXvsLnY, 0, 0, "Some of your x and y values are 0 or negative, pick a different plot type."},
+        {XvsY, nan, 1, "Some of your x values are not numbers or too large (row 2)."},
+        {LnXvsY, -1, nan, "Some of your y values are not numbers or too large (row 2)."},
+        {XvsY, nan, nan, "Some of your x and y values are not numbers or too large (row 2)."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(illegalValuesMessage(prepareFitPoints(inputOf(c.type, {1, c.x}, {1, c.y}))), c.message);
     EXPECT_EQ(prepareFitPoints(inputOf(XvsY, {}, {})).status, FitStatus::MissingData);
 }
 
