@@ -143,7 +143,7 @@ void Ordinax::applyFirstRunDefaults() {
     rebuildCursors();
     numRowsInXYTable_LB->setCurrentItem(1);
     resizeXyTables();
-    std::fill(fitOrders, fitOrders + 6, 1);
+    std::fill(fitOrders, fitOrders + maxEquations, 1);
     excel_cell_TF->setText("A2");
     fitType = 0;
     axisScaleType[0] = axisScaleType[1] = 0;

@@ -58,7 +58,7 @@ public:
     std::vector<ConversionFactor> conversionFactors; // empty when the file gave no valid line
     int conversionFactorCount = 0;
     long startClock = 0; // clock() at construction, for the click timing of the picture
-    double upperLimits[6];
+    double upperLimits[maxEquations];
 
     // ---- Main window frame and tab pages (src/app/Ordinax.cpp) ----
     FXTabBook* mainTabs = nullptr;
@@ -586,7 +586,7 @@ public:
     int fitType = 0;    // 0 "x vs y", 1 "ln(x) vs y", 2 "x vs ln(y)", 3 "ln(x) vs ln(y)", 4 "1/x vs ln(y)", 5 "LMP"
     int dataSource = 0; // 0 the image points, 1 the xy values table, 2 the Larson-Miller table
     int equationCount = 2;                      // set by "# equations"
-    int fitOrders[6] = {1, 1, 1, 1, 1, 1};      // set by the order arrows and "Max fit order"
+    int fitOrders[maxEquations] = {1, 1, 1, 1, 1, 1};      // set by the order arrows and "Max fit order"
     int pointCount = 0;                         // points taken into the last fit
     double xMin = 1e99, xMax = -1e99;           // range of the fitted-space x
     double yMin = 1e99, yMax = -1e99;           // range of the fitted-space y, widened by the curve
@@ -595,16 +595,16 @@ public:
     int temperatureScale = 0;
     int wheelStepPixels = 1;
     FitOutput fitResult; // zones with their coefficients, limits, reference zone of the last fit (no series)
-    FXTextField* upperLimitFields[6] = {};
-    FXTextField* rSquaredFields[6] = {};
-    FXTextField* maxDiffFields[6] = {};
-    FXTextField* mismatchFields[6] = {};
-    FXArrowButton* orderUpButtons[6] = {};
-    FXArrowButton* orderDownButtons[6] = {};
-    FXLabel* orderLabels[6] = {};
+    FXTextField* upperLimitFields[maxEquations] = {};
+    FXTextField* rSquaredFields[maxEquations] = {};
+    FXTextField* maxDiffFields[maxEquations] = {};
+    FXTextField* mismatchFields[maxEquations] = {};
+    FXArrowButton* orderUpButtons[maxEquations] = {};
+    FXArrowButton* orderDownButtons[maxEquations] = {};
+    FXLabel* orderLabels[maxEquations] = {};
     FXTabBook* equationTabs = nullptr;
-    FXTextField* equationTextFields[6] = {};
-    FXRadioButton* fitTypeRadios[6] = {};
+    FXTextField* equationTextFields[maxEquations] = {};
+    FXRadioButton* fitTypeRadios[fitTypeCount] = {};
     FXRadioButton* dataSourceRadios[3] = {};
     FXCheckButton* setEqnYIntercept_Chk = nullptr;
     TextField_qvx1* equation_Y_intercept_TF = nullptr;
@@ -680,7 +680,7 @@ public:
     FXRadioButton* pointSizeRadios[4] = {};
     FXListBox* fontSizeList = nullptr;
     FXListBox* numOfDecimalsInCoefficients_LB = nullptr;
-    Table_qvx1* coefficientTables[6] = {};
+    Table_qvx1* coefficientTables[maxEquations] = {};
     FXTable* equationCopyTable = nullptr; // hidden; holds the "Copy eqns." blocks verbatim
     std::vector<CoefficientTable> equationTables; // the cells of the coefficient tables of the last fit
     FXMenuPane* yScaleMenu = nullptr;             // the conversion-factor popup while it is shown

@@ -44,7 +44,7 @@ NumberFormatSettings Ordinax::numberFormatSettings() const {
     settings.numberFormatType[0] = numberFormatType[0];
     settings.numberFormatType[1] = numberFormatType[1];
     settings.developerMode = developerMode;
-    settings.larsonMillerMode = fitType == 5;
+    settings.larsonMillerMode = fitType == Lmp;
     settings.xIsTemperature = xAxisIsTemperature_Chk && xAxisIsTemperature_Chk->getCheck();
     settings.plotResolution = xResolution;
     return settings;

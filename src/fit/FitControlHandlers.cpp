@@ -92,7 +92,7 @@ long Ordinax::onEquationCount(FXObject *, FXSelector, void *) {
 void Ordinax::showFittingPage() {
     const int unset = static_cast<int>(
         std::count_if(upperLimits, upperLimits + maxEquations, [](double limit) { return limit < -1e100; }));
-    showLimits(unset == 5);
+    showLimits(unset == maxEquations - 1);
     applyEquationCount();
     if (countFitPoints() > 0)
         refit();

@@ -7,6 +7,7 @@
 // The curve fit types, in the order of the "Curve fit type" radios.
 enum FitType { XvsY = 0, LnXvsY = 1, XvsLnY = 2, LnXvsLnY = 3, InvXvsLnY = 4, Lmp = 5 };
 
+constexpr int fitTypeCount = Lmp + 1;
 constexpr int maxEquations = 6;
 constexpr int maxFitOrder = 15;
 

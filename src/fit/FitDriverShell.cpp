@@ -47,10 +47,7 @@ Table_qvx1* Ordinax::currentPointTable() const {
 
 int Ordinax::countFitPoints() const {
     if (fitType == Lmp) return countLmpRows();
-    const Table_qvx1* table = currentPointTable();
-    int rows = 0;
-    while (rows < table->getNumRows() && !table->isCellEmpty(rows, 0) && !table->isCellEmpty(rows, 1)) rows++;
-    return rows;
+    return filledRowCount(currentPointTable(), {0, 1});
 }
 
 FitInput Ordinax::readFitInput(int rows) {
@@ -110,7 +107,7 @@ void Ordinax::clearFitFields() {
     overallMaxDiff = 0;
     lmpSummary = "";
     lmpConstant->setBackColor(lmpConstantNormalColor);
-    for (int i = 0; i < 6; i++) {
+    for (int i = 0; i < maxEquations; i++) {
         for (FXTextField* field : {upperLimitFields[i], rSquaredFields[i], maxDiffFields[i], mismatchFields[i],
                                    equationTextFields[i]})
             field->setText("");
@@ -197,7 +194,7 @@ bool Ordinax::refit() {
 }
 
 void Ordinax::writeFitResults(const FitOutput& out) {
-    for (size_t k = 0; k < out.zones.size() && k < 6; k++) {
+    for (size_t k = 0; k < out.zones.size() && k < maxEquations; k++) {
         const ZoneFit& zone = out.zones[k];
         if (zone.fitted) {
             rSquaredFields[k]->setText(fixed(zone.rSquared, 6));

@@ -10,7 +10,7 @@
 using namespace CommandId;
 
 namespace {
-const char *const kFitTypeNames[6] = {"x vs y",         "ln(x) vs y",   "x vs ln(y)",
+const char *const kFitTypeNames[fitTypeCount] = {"x vs y",         "ln(x) vs y",   "x vs ln(y)",
                                       "ln(x) vs ln(y)", "1/x vs ln(y)", "LMP"};
 const char *const kDataSourceNames[3] = {"Image", "Xy values", "LMP"};
 const char *const kOverlapEntries[12] = {"      0", "      2", "      4", "      8", "     10", "     15",
@@ -85,7 +85,7 @@ void Ordinax::buildEquationRows(FXComposite *parent) {
     for (const char *title :
          {" ", "Eqn. upper limit", "R^2", "Max. % difference", "Eqn. mismatch", "Fit order"})
         new FXLabel(grid, title, nullptr, LABEL_NORMAL | LAYOUT_CENTER_X);
-    for (int i = 0; i < 6; i++) {
+    for (int i = 0; i < maxEquations; i++) {
         new FXLabel(grid, FXStringFormat("Eqn. #%d", i + 1), nullptr, LABEL_NORMAL | LAYOUT_CENTER_Y);
         upperLimitFields[i] = outputField(grid, 15, this, ID_LIMIT_WHEEL + i, JUSTIFY_RIGHT, nullptr);
         rSquaredFields[i] = outputField(grid, 12, nullptr, 0, 0,
@@ -110,7 +110,7 @@ void Ordinax::buildEquationRows(FXComposite *parent) {
 void Ordinax::buildFitChoices(FXComposite *parent) {
     FXVerticalFrame *column = new FXVerticalFrame(parent, LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4);
     FXMatrix *types = new FXMatrix(group(column, "Curve fit type", LAYOUT_FILL_X), 2, MATRIX_BY_COLUMNS);
-    for (int t = 0; t < 6; t++)
+    for (int t = 0; t < fitTypeCount; t++)
         fitTypeRadios[t] = new FXRadioButton(types, kFitTypeNames[t], this, ID_FIT_TYPE);
     FXHorizontalFrame *pair = new FXHorizontalFrame(column, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0);
     FXGroupBox *intercept = group(pair, "Y-Intercept", LAYOUT_FILL_Y);
@@ -215,7 +215,7 @@ void Ordinax::buildFitOptions(FXComposite *parent) {
 // table that holds the "Copy eqns." blocks.
 void Ordinax::buildEquationTabs(FXComposite *parent) {
     equationTabs = new FXTabBook(parent, this, ID_MAIN_TABS, TABBOOK_NORMAL | LAYOUT_FILL_X);
-    for (int k = 0; k < 6; k++) {
+    for (int k = 0; k < maxEquations; k++) {
         new FXTabItem(equationTabs, FXStringFormat("Equation #%d", k + 1));
         FXVerticalFrame *tab =
             new FXVerticalFrame(equationTabs, FRAME_RAISED | LAYOUT_FILL_X, 0, 0, 0, 0, 2, 2, 2, 2, 0, 2);
@@ -243,7 +243,7 @@ void Ordinax::buildEquationTabs(FXComposite *parent) {
 }
 
 void Ordinax::colorEquationTabs() {
-    for (int k = 0; k < 6; k++) {
+    for (int k = 0; k < maxEquations; k++) {
         FXWindow *header = equationTabs->childAtIndex(2 * k);
         header->setBackColor(k == equationTabs->getCurrent() ? FXRGB(200, 255, 200) : defaultTabColor);
     }

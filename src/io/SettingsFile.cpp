@@ -199,7 +199,7 @@ bool readAutoFindPoints(Ordinax &w, const std::string &v, bool) {
 
 bool readZoneMarker(Ordinax &w, const std::string &v, bool) {
     std::vector<double> numbers;
-    if (scanSettingNumbers(v, "id", numbers) == 2 && numbers[0] >= 0 && numbers[0] <= 5)
+    if (scanSettingNumbers(v, "id", numbers) == 2 && numbers[0] >= 0 && numbers[0] < maxEquations)
         w.upperLimits[static_cast<int>(numbers[0])] = numbers[1];
     return true;
 }
@@ -209,8 +209,8 @@ bool readFitOrder(Ordinax &w, const std::string &v, bool) {
     scanSettingNumbers(v, "ii", numbers);
     numbers.resize(2, 0);
     const int index = static_cast<int>(numbers[0]), order = static_cast<int>(numbers[1]);
-    if (index < 0 || index > 5)
-        std::fill(w.fitOrders, w.fitOrders + 6, 1);
+    if (index < 0 || index >= maxEquations)
+        std::fill(w.fitOrders, w.fitOrders + maxEquations, 1);
     else
         w.fitOrders[index] = order >= 1 && order <= 15 ? order : 2;
     return true;
@@ -397,12 +397,12 @@ std::vector<SettingRule> buildSettingRules() {
         storedInt("plotBackgroundColorIndex", [](W &w) -> int & { return w.plotBackground; }),
         {"fitPlotZoneMarkers_real_x", readZoneMarker,
          [](W &w, SettingsWriter &out) {
-             for (int i = 0; i < 6; i++)
+             for (int i = 0; i < maxEquations; i++)
                  out.indexedDouble("fitPlotZoneMarkers_real_x", i, w.upperLimits[i]);
          }},
         {"fit_order", readFitOrder,
          [](W &w, SettingsWriter &out) {
-             for (int i = 0; i < 6; i++)
+             for (int i = 0; i < maxEquations; i++)
                  out.indexedFields("fit_order", i, {std::to_string(w.fitOrders[i])});
          }},
         storedInt("curveFitType", [](W &w) -> int & { return w.fitType; }),

@@ -57,9 +57,9 @@ void Ordinax::applyStoredState(bool startUp) {
     applyFitType();
     showDataSource();
     applyEquationCount();
-    for (int row = 0; row < 6; row++)
+    for (int row = 0; row < maxEquations; row++)
         setOrder(row, fitOrders[row]);
-    if (fitType == 5 && lmp_ZEKA_formatting_Chk->getCheck())
+    if (fitType == Lmp && lmp_ZEKA_formatting_Chk->getCheck())
         excel_cell_TF->disable();
     else
         excel_cell_TF->enable();
