@@ -44,10 +44,10 @@ struct FitInput {
 struct FitPoints {
     FitStatus status = FitStatus::Ok;
     IllegalVariable illegalVariable = IllegalVariable::None;
-    int illegalRow = -1;      // table row of the first illegal value
+    int illegalRow = -1;            // table row of the first illegal value
     bool illegalNotANumber = false; // that row's value is no number, or none after conversion (too large)
-    std::vector<double> x, y; // transformed values, x ascending after sorting
-    std::vector<int> rows;    // table row of each point
+    std::vector<double> x, y;       // transformed values, x ascending after sorting
+    std::vector<int> rows;          // table row of each point
     double xMin = 1e99, xMax = -1e99, yMin = 1e99, yMax = -1e99;
 };
 

@@ -24,9 +24,16 @@ double convertTemperature(double x, int temperatureScale) {
     }
 }
 
-IllegalVariable transformPoint(const FitInput &in, double cellX, double cellY, double &x, double &y) {
+namespace {
+// A table row after "x is T" and the y-scaling, before the fit type's transform: the one place both apply.
+void convertRow(const FitInput &in, double cellX, double cellY, double &x, double &y) {
     x = in.xIsTemperature ? convertTemperature(cellX, in.temperatureScale) : cellX;
     y = cellY * in.yScale;
+}
+} // namespace
+
+IllegalVariable transformPoint(const FitInput &in, double cellX, double cellY, double &x, double &y) {
+    convertRow(in, cellX, cellY, x, y);
     bool badX = false, badY = false;
     if (in.fitType == LnXvsY || in.fitType == LnXvsLnY || in.fitType == InvXvsLnY) {
         badX = !(x > 0);
@@ -63,9 +70,9 @@ FitPoints prepareFitPoints(const FitInput &in) {
             points.illegalVariable = bad;
             points.illegalRow = row;
             // A value that is no number (or beyond the doubles) is named so: "0 or negative" would mislead.
-            const double convertedX =
-                in.xIsTemperature ? convertTemperature(in.cellX[row], in.temperatureScale) : in.cellX[row];
-            const bool badX = !std::isfinite(convertedX), badY = !std::isfinite(in.cellY[row] * in.yScale);
+            double convertedX, convertedY;
+            convertRow(in, in.cellX[row], in.cellY[row], convertedX, convertedY);
+            const bool badX = !std::isfinite(convertedX), badY = !std::isfinite(convertedY);
             if (badX || badY) {
                 points.illegalNotANumber = true;
                 points.illegalVariable = badX && badY ? IllegalVariable::XAndY
