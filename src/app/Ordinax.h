@@ -23,6 +23,7 @@
 #include "tables/Table_qvx1.h"
 #include "tables/TextField_qvx1.h"
 #include "tracing/CurveFollowing.h"
+#include "tracing/TracingControls.h"
 
 class ClipboardImageOffer;
 
@@ -438,6 +439,22 @@ public:
     void applyTracingDefaults();
     // Colours a row of preset buttons: the selected one green, the others buttonNormalColor.
     void colorPresetButtons(FXButton* const* buttons, int count, int selected);
+    // A number field set by a row of preset buttons: the colour tolerance W and the search length S.
+    struct PresetField {
+        FXTextField* field;
+        FXButton* const* buttons;
+        int count, defaultIndex;
+        FieldReading (*read)(const std::string&);
+        int (*valueAt)(int index);
+        int (*indexOf)(const std::string& stored);
+    };
+    PresetField tolerancePresetField() const;
+    PresetField searchLengthPresetField() const;
+    // The field's number, put back to the default when out of range.
+    int readPresetField(const PresetField& preset);
+    void setPresetField(const PresetField& preset, int index);
+    // A stored text goes into the field as it is; the button of its value (or the default) shows selected.
+    void restorePresetField(const PresetField& preset, const FXString& stored);
     // Paints a swatch with colour (0xAARRGGBB), its "%3d  %3d  %3d" text and the contrasting text colour.
     void showSwatchColor(FXTextField* swatch, uint32_t color);
     void showCurveColor(uint32_t color);

@@ -91,29 +91,21 @@ bool Ordinax::colorMatches(uint32_t pixel) const {
     return ::colorMatches(pixel, rgbColor(searchRed, searchGreen, searchBlue), colorTolerance);
 }
 
+Ordinax::PresetField Ordinax::tolerancePresetField() const {
+    return {colorTol_TF,          toleranceButtons,     tolerancePresetCount, defaultTolerancePreset,
+            ::readColorTolerance, tolerancePresetValue, tolerancePresetIndex};
+}
+
 int Ordinax::readColorTolerance() {
-    const FieldReading reading = ::readColorTolerance(colorTol_TF->getText().text());
-    if (reading.reset) {
-        colorTol_TF->setText(FXStringFormat("%d", reading.value));
-        colorPresetButtons(toleranceButtons, tolerancePresetCount, defaultTolerancePreset);
-    }
-    colorTolerance = reading.value;
-    return colorTolerance;
+    return colorTolerance = readPresetField(tolerancePresetField());
 }
 
 void Ordinax::setTolerancePreset(int index) {
-    if (index < 0 || index >= tolerancePresetCount)
-        index = 0;
-    colorPresetButtons(toleranceButtons, tolerancePresetCount, index);
-    colorTol_TF->setText(FXStringFormat("%d", tolerancePresetValue(index)));
-    if (workImage)
-        imageView->update();
+    setPresetField(tolerancePresetField(), index);
 }
 
-// A stored value that is no preset stays in the field (and counts when it lies in 25..100); "M" shows.
 void Ordinax::restoreColorTolerance(const FXString &stored) {
-    colorTol_TF->setText(stored);
-    colorPresetButtons(toleranceButtons, tolerancePresetCount, tolerancePresetIndex(stored.text()));
+    restorePresetField(tolerancePresetField(), stored);
 }
 
 long Ordinax::onColorTolerance(FXObject *sender, FXSelector, void *) {

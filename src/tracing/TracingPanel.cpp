@@ -136,28 +136,44 @@ void Ordinax::applyTracingDefaults() {
     syncPointSearchControls();
 }
 
+Ordinax::PresetField Ordinax::searchLengthPresetField() const {
+    return {lineThickness_TF,   searchLengthButtons,     searchLengthPresetCount, defaultSearchLengthPreset,
+            ::readSearchLength, searchLengthPresetValue, searchLengthPresetIndex};
+}
+
 int Ordinax::readSearchLength() {
-    const FieldReading reading = ::readSearchLength(lineThickness_TF->getText().text());
-    if (reading.reset) {
-        lineThickness_TF->setText(FXStringFormat("%d", reading.value));
-        colorPresetButtons(searchLengthButtons, searchLengthPresetCount, defaultSearchLengthPreset);
-    }
-    searchLength = reading.value;
-    return searchLength;
+    return searchLength = readPresetField(searchLengthPresetField());
 }
 
 void Ordinax::setSearchLengthPreset(int index) {
-    if (index < 0 || index >= searchLengthPresetCount)
+    setPresetField(searchLengthPresetField(), index);
+}
+
+void Ordinax::restoreSearchLength(const FXString &stored) {
+    restorePresetField(searchLengthPresetField(), stored);
+}
+
+int Ordinax::readPresetField(const PresetField &preset) {
+    const FieldReading reading = preset.read(preset.field->getText().text());
+    if (reading.reset) {
+        preset.field->setText(FXStringFormat("%d", reading.value));
+        colorPresetButtons(preset.buttons, preset.count, preset.defaultIndex);
+    }
+    return reading.value;
+}
+
+void Ordinax::setPresetField(const PresetField &preset, int index) {
+    if (index < 0 || index >= preset.count)
         index = 0;
-    colorPresetButtons(searchLengthButtons, searchLengthPresetCount, index);
-    lineThickness_TF->setText(FXStringFormat("%d", searchLengthPresetValue(index)));
+    colorPresetButtons(preset.buttons, preset.count, index);
+    preset.field->setText(FXStringFormat("%d", preset.valueAt(index)));
     if (workImage)
         imageView->update();
 }
 
-void Ordinax::restoreSearchLength(const FXString &stored) {
-    lineThickness_TF->setText(stored);
-    colorPresetButtons(searchLengthButtons, searchLengthPresetCount, searchLengthPresetIndex(stored.text()));
+void Ordinax::restorePresetField(const PresetField &preset, const FXString &stored) {
+    preset.field->setText(stored);
+    colorPresetButtons(preset.buttons, preset.count, preset.indexOf(stored.text()));
 }
 
 long Ordinax::onSearchLength(FXObject *sender, FXSelector, void *) {
