@@ -7,15 +7,17 @@
 #include <algorithm>
 
 #include "tables/NumberText.h"
+#include "ui/ToolkitString.h"
 
 namespace {
 class Cell : public FXTableItem {
-public:
+  public:
     Cell(const FXString &text, FXIcon *icon, void *ptr) : FXTableItem(text, icon, ptr) {}
     const FXString &text() const { return label; }
 };
 
-// The item of a cell (every item of the table is made by createItem), or null outside the table or when empty.
+// The item of a cell (every item of the table is made by createItem), or null outside the table or when
+// empty.
 const Cell *cellAt(const FXTable &table, FXint row, FXint column) {
     if (row < 0 || column < 0 || row >= table.getNumRows() || column >= table.getNumColumns())
         return nullptr;
@@ -109,7 +111,7 @@ long Table_qvx1::onCmdPasteSel(FXObject *, FXSelector, void *) {
     for (FXDragType type : types) {
         if (getDNDData(FROM_CLIPBOARD, type, text)) {
             if (type == utf16Type)
-                text = FXUTF16LECodec().mb2utf(text);
+                text = toFXString(unicodeToUtf8(FXUTF16LECodec(), text.text(), size_t(text.length()), 2));
             if (type == stringType)
                 text = FX88591Codec().mb2utf(text);
             break;
