@@ -4,8 +4,6 @@
 #include <FX88591Codec.h>
 #include <FXUTF16Codec.h>
 
-#include <algorithm>
-
 #include "tables/NumberText.h"
 #include "ui/ToolkitString.h"
 
@@ -125,19 +123,18 @@ void Table_qvx1::pasteText(const std::string &text) {
     if (!isAnythingSelected())
         return;
     FXint startRow = getSelStartRow(), startColumn = getSelStartColumn();
-    PasteBlock block = splitPasteText(text, getNumRows());
-    // Like the rows, the columns are cut to the table's count: a line of a million tabs must not make the
-    // table a million columns wide.
-    const int columns = std::min(block.columnCount, getNumColumns());
-    if (block.rowCount == 0 || columns == 0)
+    // Like the rows, the columns are cut to the table's count: a line of a million tabs must neither make the
+    // table a million columns wide nor be stored cell by cell.
+    PasteBlock block = splitPasteText(text, getNumRows(), getNumColumns());
+    if (block.rowCount == 0)
         return;
-    FXint endRow = startRow + block.rowCount - 1, endColumn = startColumn + columns - 1;
+    FXint endRow = startRow + block.rowCount - 1, endColumn = startColumn + block.columnCount - 1;
     if (endRow >= getNumRows())
         insertRows(getNumRows(), endRow - getNumRows() + 1, TRUE);
     if (endColumn >= getNumColumns())
         insertColumns(getNumColumns(), endColumn - getNumColumns() + 1, TRUE);
     for (int r = 0; r < block.rowCount; r++)
-        for (int c = 0; c < columns; c++)
+        for (int c = 0; c < block.columnCount; c++)
             setItemText(startRow + r, startColumn + c, block.cell(r, c).c_str());
     FXTableRange range;
     range.fm.row = startRow;
