@@ -1,13 +1,12 @@
 // The text-file reader: every encoding reads like plain UTF-8, and unusable files are refused.
 #include "io/TextFile.h"
+#include "support/GuardedBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sys/mman.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -146,13 +145,8 @@ TEST_F(TextFile, ACutLastCodeUnitIsDroppedAndTheWholeUnitsRead) {
 }
 
 TEST(TextFileBytes, TheCodecNeverReadsPastTheFileBytes) {
-    // Texts that end in an unpaired lead surrogate, placed right before an unreadable page: the toolkit's
-    // UTF-16 codecs look two bytes past such a text for its trail surrogate.
-    const long page = sysconf(_SC_PAGESIZE);
-    char *pages = static_cast<char *>(
-        mmap(nullptr, size_t(2 * page), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
-    ASSERT_NE(pages, MAP_FAILED);
-    ASSERT_EQ(mprotect(pages + page, size_t(page), PROT_NONE), 0);
+    // Texts that end in an unpaired lead surrogate: the toolkit's UTF-16 codecs look two bytes past such a
+    // text for its trail surrogate.
     struct Case {
         const char *what;
         std::string bytes;
@@ -162,10 +156,8 @@ TEST(TextFileBytes, TheCodecNeverReadsPastTheFileBytes) {
         {"UTF-16LE, odd byte after the surrogate", "\xFF\xFE" + factorUnits + "\x3D\xD8\n"},
     };
     for (const Case &c : cases) {
-        char *end = pages + page;
-        std::copy(c.bytes.begin(), c.bytes.end(), end - c.bytes.size());
+        GuardedBytes guarded(c.bytes.data(), c.bytes.size());
         // The toolkit's codec refuses the whole text for the unpaired surrogate, as it does anywhere else.
-        EXPECT_EQ(decodeTextFile(end - c.bytes.size(), c.bytes.size()), "") << c.what;
+        EXPECT_EQ(decodeTextFile(guarded.data(), c.bytes.size()), "") << c.what;
     }
-    munmap(pages, size_t(2 * page));
 }
