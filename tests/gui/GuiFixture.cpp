@@ -1,6 +1,8 @@
 // The window-test fixture and the test program's entry.
 #include "GuiFixture.h"
 
+#include "platform/ClipboardOwnership.h"
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -214,7 +216,7 @@ TextOnClipboard::TextOnClipboard(FXComposite* parent, const std::string& text) {
     field->create();
     field->setText(FXString(text.data(), static_cast<FXint>(text.size())));
     field->setSelection(0, field->getText().length());
-    field->handle(field, FXSEL(SEL_COMMAND, FXTextField::ID_COPY_SEL), nullptr);
+    copySelectionToClipboard(field);
 }
 
 TextOnClipboard::~TextOnClipboard() { delete field; }
