@@ -1,5 +1,4 @@
-// Text at the edge between the toolkit and the kernels: FXString and std::string, every byte kept, and
-// UTF-16 or UTF-32 text converted to UTF-8.
+// Text at the edge between the toolkit and the kernels: FXString, std::string, UTF-16 and UTF-32 bytes.
 #pragma once
 #include <fx.h>
 

@@ -1,7 +1,8 @@
-// libFuzzer target: any bytes as the twelve cells of the two axis tables, one line each (per axis the min and
-// then the max row, each with real value, x pixels and y pixels), checked and used on linear and logarithmic
-// axes. Every change the check makes is reported as an edit; a table that passes holds finite numbers only
-// and passes again unchanged; an axis maps its two calibration pixels to its two real values.
+// libFuzzer target of the typed axis table entries and the pixel-to-value transform.
+// Any bytes are the twelve cells of the two axis tables, one line each (per axis the min and then the max
+// row, each with real value, x pixels and y pixels), checked and used on linear and logarithmic axes. Every
+// change the check makes is reported as an edit; a table that passes holds finite numbers only and passes
+// again unchanged; an axis maps its two calibration pixels to its two real values.
 #include "FuzzCheck.h"
 #include "axis/AxisTransform.h"
 #include "io/TextLines.h"

@@ -1,7 +1,8 @@
-// libFuzzer target: any bytes as the conversion-factor file, split into lines as the text-file reader does.
-// Every slot follows the rule for its line: before the first line shorter than 3 characters, a line with two
-// double quotes whose factor strtod reads as finite and above 1e-50 fills its slot with the quoted name and
-// that factor; every other slot stays ("unknown", 1); no filled slot gives an empty table.
+// libFuzzer target of the conversion-factor file reader.
+// Any bytes are split into lines as the text-file reader does. Every slot follows the rule for its line:
+// before the first line shorter than 3 characters, a line with two double quotes whose factor strtod reads as
+// finite and above 1e-50 fills its slot with the quoted name and that factor; every other slot stays
+// ("unknown", 1); no filled slot gives an empty table.
 #include "FuzzCheck.h"
 #include "app/ConversionFactors.h"
 #include "io/TextLines.h"

@@ -1,6 +1,6 @@
-// libFuzzer target: any bytes read as a clipboard bitmap, both as a bare DIB and as a BMP file. A refusal
-// gives a reason and no pixels; a picture read is opaque, of an acceptable size, and a BMP file built from it
-// reads back the same.
+// libFuzzer target of the clipboard bitmap reader.
+// Any bytes are read both as a bare DIB and as a BMP file. A refusal gives a reason and no pixels; a picture
+// read is opaque, of an acceptable size, and a BMP file built from it reads back the same.
 #include "FuzzCheck.h"
 #include "image/Dib.h"
 

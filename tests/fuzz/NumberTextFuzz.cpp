@@ -1,7 +1,8 @@
-// libFuzzer target: any bytes as the text of a table cell or a typed field. Any text reads as strtod reads
-// its leading number (but for the hexadecimal, infinity and nan forms the program does not take); a text the
-// strict test accepts is read whole by strtod, and as an integer agrees with the number; the typing filter
-// agrees with itself across its settings and accepts complete numbers only when the strict test does.
+// libFuzzer target of the number texts of table cells and typed fields.
+// Any text reads as strtod reads its leading number (but for the hexadecimal, infinity and nan forms the
+// program does not take); a text the strict test accepts is read whole by strtod, and as an integer agrees
+// with the number; the typing filter agrees with itself across its settings and accepts complete numbers only
+// when the strict test does.
 #include "FuzzCheck.h"
 #include "tables/NumberText.h"
 

@@ -1,6 +1,7 @@
-// libFuzzer target: any bytes as clipboard text pasted into a table. Without limits, the cells joined again
-// by tabs and line ends give back the text as read (commas as periods, CR LF and a lone CR as LF); with
-// limits, the block holds the first rows and of each row the first cells, and nothing else.
+// libFuzzer target of the splitting of clipboard text pasted into a table.
+// Without limits, the cells joined again by tabs and line ends give back the text as read (commas as
+// periods, CR LF and a lone CR as LF); with limits, the block holds the first rows and of each row the first
+// cells, and nothing else.
 #include "FuzzCheck.h"
 #include "tables/NumberText.h"
 

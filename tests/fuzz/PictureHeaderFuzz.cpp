@@ -1,6 +1,7 @@
-// libFuzzer target: any bytes as the head of a picture file in each format the program opens. A check reads
-// only the bytes it is given and answers with a sentence or nothing; a file that passes still passes when it
-// is longer; and a BMP file the clipboard reader takes passes the BMP file check.
+// libFuzzer target of the picture header checks.
+// Any bytes are the head of a picture file in each format the program opens. A check reads only the bytes it
+// is given and answers with a sentence or nothing; a file that passes still passes when it is longer; and a
+// BMP file the clipboard reader takes passes the BMP file check.
 #include "FuzzCheck.h"
 #include "image/Dib.h"
 #include "image/ImageFormat.h"

@@ -1,8 +1,8 @@
-// libFuzzer target: any bytes as a whole text file, decoded by the text-file reader with the toolkit's codecs
-// from a copy that ends right before an unreadable page, so that a read past the end faults even inside the
-// toolkit. A plain or UTF-8 file reads as its own bytes, and a UTF-16 or UTF-32 file whose whole code units
-// are all ASCII as those characters, each without the carriage returns directly before line feeds; the lines
-// split from the text hold no line ends.
+// libFuzzer target of the text-file reader with the toolkit's codecs.
+// Any bytes are a whole file, decoded from a copy that ends right before an unreadable page, so that a read
+// past the end faults even inside the toolkit. A plain or UTF-8 file reads as its own bytes, and a UTF-16 or
+// UTF-32 file whose whole code units are all ASCII as those characters, each without the carriage returns
+// directly before line feeds; the lines split from the text hold no line ends.
 #include "FuzzCheck.h"
 #include "io/TextFile.h"
 #include "io/TextLines.h"

@@ -1,5 +1,5 @@
-// A copy of some bytes that ends right before an unreadable page, so that a read past their end faults at
-// once, also inside code built without sanitizers (the toolkit's).
+// Bytes that end right before an unreadable page, for tests of reads past the end.
+// A read past their end faults at once, also inside code built without sanitizers (the toolkit's).
 #pragma once
 #include <sys/mman.h>
 #include <unistd.h>
