@@ -4,6 +4,8 @@
 #include <FX88591Codec.h>
 #include <FXUTF16Codec.h>
 
+#include <algorithm>
+
 #include "tables/NumberText.h"
 #include "ui/ToolkitString.h"
 
@@ -126,15 +128,16 @@ void Table_qvx1::pasteText(const std::string &text) {
     // Like the rows, the columns are cut to the table's count: a line of a million tabs must neither make the
     // table a million columns wide nor be stored cell by cell.
     PasteBlock block = splitPasteText(text, getNumRows(), getNumColumns());
+    const int columns = block.columnCount;
     if (block.rowCount == 0)
         return;
-    FXint endRow = startRow + block.rowCount - 1, endColumn = startColumn + block.columnCount - 1;
+    FXint endRow = startRow + block.rowCount - 1, endColumn = startColumn + columns - 1;
     if (endRow >= getNumRows())
         insertRows(getNumRows(), endRow - getNumRows() + 1, TRUE);
     if (endColumn >= getNumColumns())
         insertColumns(getNumColumns(), endColumn - getNumColumns() + 1, TRUE);
     for (int r = 0; r < block.rowCount; r++)
-        for (int c = 0; c < block.columnCount; c++)
+        for (int c = 0; c < columns; c++)
             setItemText(startRow + r, startColumn + c, block.cell(r, c).c_str());
     FXTableRange range;
     range.fm.row = startRow;
