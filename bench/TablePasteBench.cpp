@@ -11,7 +11,7 @@ static void BM_SplitPasteText(benchmark::State &state) {
     for (int i = 0; i < lines; ++i)
         text += std::to_string(i) + ",25\t" + std::to_string(i * 3) + ",5\r\n";
     for (auto _ : state)
-        benchmark::DoNotOptimize(splitPasteText(text, lines));
+        benchmark::DoNotOptimize(splitPasteText(text, lines, 2));
     state.SetComplexityN(lines);
 }
 BENCHMARK(BM_SplitPasteText)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN);

@@ -1,12 +1,14 @@
 // Reading and building device-independent bitmaps with every size checked against the bytes at hand.
 #include "image/Dib.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
 
 constexpr size_t infoHeaderSize = 40;
 constexpr size_t fileHeaderSize = 14;
+constexpr size_t masksEnd = infoHeaderSize + 12;
 constexpr uint32_t compressionRgb = 0;
 constexpr uint32_t compressionBitfields = 3;
 
@@ -89,9 +91,10 @@ DecodedImage readDib(const uint8_t *data, size_t size, int64_t pixelOffset) {
                        "); at most 32768 pixels per side and 268435456 pixels in all can be pasted.");
 
     const int bytesPerPixel = bitCount / 8;
-    // The masks sit at bytes 40-51 both after a 40-byte header and inside the larger headers.
+    // The masks sit at bytes 40-51 both after a 40-byte header and inside the larger headers, so with
+    // BI_BITFIELDS the header and its masks end at byte 52 at the earliest, whatever size the header claims.
     const uint64_t headerEnd =
-        headerSize + (compression == compressionBitfields && headerSize == 40 ? 12u : 0u);
+        compression == compressionBitfields ? std::max<uint64_t>(headerSize, masksEnd) : headerSize;
     if (headerEnd > size)
         return refused(incompleteMessage);
     ChannelBytes channels;

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-// Reads a DIB block: a BITMAPINFOHEADER (or a larger header of the same family), for BI_BITFIELDS with a
-// 40-byte header the three colour masks, an optional colour table, then the pixel rows. Only uncompressed
+// Reads a DIB block: a BITMAPINFOHEADER (or a larger header of the same family), for BI_BITFIELDS the three
+// colour masks at bytes 40-51, an optional colour table, then the pixel rows. Only uncompressed
 // 24- and 32-bit pixels are taken; anything else, and any block shorter than its header claims, is refused
 // with a message and nothing is read outside the block.
 DecodedImage parseDib(const uint8_t *data, size_t size);

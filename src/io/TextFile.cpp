@@ -2,12 +2,14 @@
 #include "io/TextFile.h"
 
 #include "io/TextLines.h"
+#include "ui/ToolkitString.h"
 
 #include <fx.h>
 
 #include <FXUTF16Codec.h>
 #include <FXUTF32Codec.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
@@ -42,43 +44,42 @@ bool readWholeFile(const std::string &path, std::string &bytes) {
     return ok;
 }
 
-// The content after the byte-order mark, converted to UTF-8 by the codec.
-std::string convertToUtf8(const FX::FXTextCodec &codec, const std::string &bytes, size_t markLength) {
-    FX::FXString utf8 = codec.mb2utf(bytes.data() + markLength, FX::FXint(bytes.size() - markLength));
-    return std::string(utf8.text(), size_t(utf8.length()));
-}
-
 } // namespace
+
+std::string decodeTextFile(const char *bytes, size_t size) {
+    const std::string head(bytes, std::min<size_t>(size, 4));
+    const TextEncoding encoding = detectTextEncoding(head);
+    const size_t mark = byteOrderMarkLength(encoding);
+    std::string text;
+    switch (encoding) {
+    case TextEncoding::Plain:
+    case TextEncoding::Utf8WithMark:
+        text.assign(bytes, size);
+        break;
+    case TextEncoding::Utf16LE:
+        text = unicodeToUtf8(FX::FXUTF16LECodec(), bytes + mark, size - mark, mark);
+        break;
+    case TextEncoding::Utf16BE:
+        text = unicodeToUtf8(FX::FXUTF16BECodec(), bytes + mark, size - mark, mark);
+        break;
+    case TextEncoding::Utf32LE:
+        text = unicodeToUtf8(FX::FXUTF32LECodec(), bytes + mark, size - mark, mark);
+        break;
+    case TextEncoding::Utf32BE:
+        text = unicodeToUtf8(FX::FXUTF32BECodec(), bytes + mark, size - mark, mark);
+        break;
+    }
+    dropCarriageReturnsBeforeLineFeeds(text);
+    return text;
+}
 
 bool readTextFile(const std::string &path, std::string &text) {
     text.clear();
     std::string bytes;
     if (path.empty() || !readWholeFile(path, bytes))
         return false;
-    const TextEncoding encoding = detectTextEncoding(bytes);
-    const size_t mark = byteOrderMarkLength(encoding);
-    switch (encoding) {
-    case TextEncoding::Plain:
-    case TextEncoding::Utf8WithMark:
-        text = std::move(bytes);
-        break;
-    case TextEncoding::Utf16LE:
-        text = convertToUtf8(FX::FXUTF16LECodec(), bytes, mark);
-        break;
-    case TextEncoding::Utf16BE:
-        text = convertToUtf8(FX::FXUTF16BECodec(), bytes, mark);
-        break;
-    case TextEncoding::Utf32LE:
-        text = convertToUtf8(FX::FXUTF32LECodec(), bytes, mark);
-        break;
-    case TextEncoding::Utf32BE:
-        text = convertToUtf8(FX::FXUTF32BECodec(), bytes, mark);
-        break;
-    }
-    if (text.empty())
-        return false;
-    dropCarriageReturnsBeforeLineFeeds(text);
-    return true;
+    text = decodeTextFile(bytes.data(), bytes.size());
+    return !text.empty();
 }
 
 bool readTextLines(const std::string &path, std::vector<std::string> &lines) {

@@ -14,5 +14,9 @@ constexpr size_t maxTextFileBytes = size_t(16) << 20;
 // nothing.
 bool readTextFile(const std::string &path, std::string &text);
 
+// The text of a whole file's bytes as readTextFile gives it, empty when nothing usable remains. A UTF-16 or
+// UTF-32 text whose last code unit is cut (an odd byte count for UTF-16) loses that part unit.
+std::string decodeTextFile(const char *bytes, size_t size);
+
 // readTextFile, then the text split into lines with every carriage return removed.
 bool readTextLines(const std::string &path, std::vector<std::string> &lines);

@@ -164,13 +164,17 @@ const std::string &PasteBlock::cell(int row, int column) const {
     return column < static_cast<int>(cells.size()) ? cells[column] : empty;
 }
 
-PasteBlock splitPasteText(const std::string &text, int maxRows) {
+PasteBlock splitPasteText(const std::string &text, int maxRows, int maxColumns) {
     PasteBlock block;
+    if (maxColumns < 1)
+        return block;
     std::vector<std::string> cells(1);
+    int column = 0; // the cell being read; maxColumns once past the kept ones
     auto endRow = [&]() {
         block.columnCount = std::max(block.columnCount, static_cast<int>(cells.size()));
         block.rows.push_back(std::move(cells));
         cells.assign(1, std::string());
+        column = 0;
     };
     size_t i = 0;
     while (i < text.size() && static_cast<int>(block.rows.size()) < maxRows) {
@@ -180,12 +184,14 @@ PasteBlock splitPasteText(const std::string &text, int maxRows) {
                 ++i;
             endRow();
         } else if (c == '\t') {
-            cells.emplace_back();
-        } else {
+            column = std::min(column + 1, maxColumns);
+            if (column < maxColumns)
+                cells.emplace_back();
+        } else if (column < maxColumns) {
             cells.back() += c == ',' ? '.' : c;
         }
     }
-    bool unfinishedRow = cells.size() > 1 || !cells[0].empty();
+    bool unfinishedRow = column > 0 || !cells[0].empty();
     if (unfinishedRow && static_cast<int>(block.rows.size()) < maxRows)
         endRow();
     block.rowCount = static_cast<int>(block.rows.size());

@@ -36,7 +36,7 @@ bool fieldTextAccepted(const std::string &text, FieldFilter filter, bool allowSi
 // Clipboard text cut into rows and cells for pasting into a table.
 struct PasteBlock {
     int rowCount = 0;                           // 0: nothing to paste
-    int columnCount = 0;                        // the most cells in any row
+    int columnCount = 0;                        // the most cells kept in any row
     std::vector<std::vector<std::string>> rows; // rowCount rows; a row may hold fewer cells than columnCount
 
     // The cell text, empty for a cell that a short row does not reach.
@@ -44,5 +44,6 @@ struct PasteBlock {
 };
 
 // Splits clipboard text into rows (LF, CR LF or a lone CR) and cells (TAB), with every "," read as ".".
-// The last row needs no line end. At most maxRows rows are kept; the rest of the text is not read.
-PasteBlock splitPasteText(const std::string &text, int maxRows);
+// The last row needs no line end. At most maxRows rows are kept, the rest of the text is not read; the cells
+// of a row past its first maxColumns are skipped without being stored.
+PasteBlock splitPasteText(const std::string &text, int maxRows, int maxColumns);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "tables/NumberText.h"
+#include "ui/ToolkitString.h"
 
 namespace {
 class Cell : public FXTableItem {
@@ -139,7 +140,7 @@ long Table_qvx1::onCmdPasteSel(FXObject *, FXSelector, void *) {
     for (FXDragType type : types) {
         if (getDNDData(FROM_CLIPBOARD, type, text)) {
             if (type == utf16Type)
-                text = FXUTF16LECodec().mb2utf(text);
+                text = toFXString(unicodeToUtf8(FXUTF16LECodec(), text.text(), size_t(text.length()), 2));
             if (type == stringType)
                 text = FX88591Codec().mb2utf(text);
             break;
@@ -153,11 +154,11 @@ void Table_qvx1::pasteText(const std::string &text) {
     if (!isAnythingSelected())
         return;
     FXint startRow = getSelStartRow(), startColumn = getSelStartColumn();
-    PasteBlock block = splitPasteText(text, getNumRows());
-    // Like the rows, the columns are cut to the table's count: a line of a million tabs must not make the
-    // table a million columns wide.
-    const int columns = std::min(block.columnCount, getNumColumns());
-    if (block.rowCount == 0 || columns == 0)
+    // Like the rows, the columns are cut to the table's count: a line of a million tabs must neither make the
+    // table a million columns wide nor be stored cell by cell.
+    PasteBlock block = splitPasteText(text, getNumRows(), getNumColumns());
+    const int columns = block.columnCount;
+    if (block.rowCount == 0)
         return;
     FXint endRow = startRow + block.rowCount - 1, endColumn = startColumn + columns - 1;
     if (endRow >= getNumRows())

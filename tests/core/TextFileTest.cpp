@@ -1,5 +1,6 @@
 // The text-file reader: every encoding reads like plain UTF-8, and unusable files are refused.
 #include "io/TextFile.h"
+#include "support/GuardedBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -99,9 +100,6 @@ TEST_F(TextFile, UnusableFilesAreRefused) {
         {"too large", tooLarge},
         {"UTF-16 mark only", write("mark16.txt", "\xFF\xFE")},
         {"UTF-32 mark only", write("mark32.txt", std::string("\0\0\xFE\xFF", 4))},
-        {"UTF-16 of odd length", write("odd16.txt", std::string("\xFF\xFE"
-                                                                "a\0b",
-                                                                5))},
         {"UTF-16 lone surrogate", write("lone16.txt", std::string("\xFF\xFE\x00\xD8", 4))},
     };
     for (const Case &c : cases) {
@@ -118,4 +116,48 @@ TEST_F(TextFile, AFileOfTheLargestSizeIsRead) {
     ASSERT_TRUE(readTextLines(path, lines));
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].size(), maxTextFileBytes);
+}
+
+// The two-line conversion-factor file of the UTF-16 files below, without its mark.
+const std::string factorUnits = encode(U"\"in to mm\" 25.4\n\"ft to m\" 0.3048\n", 2, false).substr(2);
+const Lines factorLines = {"\"in to mm\" 25.4", "\"ft to m\" 0.3048"};
+
+TEST_F(TextFile, ACutLastCodeUnitIsDroppedAndTheWholeUnitsRead) {
+    struct Case {
+        const char *what;
+        std::string bytes;
+        Lines lines;
+    } cases[] = {
+        // A UTF-16 file that once read as nothing: its odd last byte is a line feed.
+        {"UTF-16LE, odd byte", "\xFF\xFE" + factorUnits + "\n", factorLines},
+        {"UTF-16BE, odd byte", encode(U"ab", 2, true) + "c", {"ab"}},
+        {"UTF-32LE, three extra bytes", encode(U"ab", 4, false) + std::string("c\0\0", 3), {"ab"}},
+        {"UTF-32BE, one extra byte", encode(U"ab", 4, true) + "\0", {"ab"}},
+    };
+    for (const Case &c : cases) {
+        Lines lines;
+        EXPECT_TRUE(readTextLines(write("cut.txt", c.bytes), lines)) << c.what;
+        EXPECT_EQ(lines, c.lines) << c.what;
+    }
+    Lines lines{"stale"};
+    EXPECT_FALSE(readTextLines(write("odd.txt", "\xFF\xFEx"), lines)) << "a mark and one byte hold no unit";
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST(TextFileBytes, TheCodecNeverReadsPastTheFileBytes) {
+    // Texts that end in an unpaired lead surrogate: the toolkit's UTF-16 codecs look two bytes past such a
+    // text for its trail surrogate.
+    struct Case {
+        const char *what;
+        std::string bytes;
+    } cases[] = {
+        {"UTF-16LE conversion factors", "\xFF\xFE" + factorUnits + "\x3D\xD8"},
+        {"UTF-16BE", encode(U"ab", 2, true) + "\xD8\x3D"},
+        {"UTF-16LE, odd byte after the surrogate", "\xFF\xFE" + factorUnits + "\x3D\xD8\n"},
+    };
+    for (const Case &c : cases) {
+        GuardedBytes guarded(c.bytes.data(), c.bytes.size());
+        // The toolkit's codec refuses the whole text for the unpaired surrogate, as it does anywhere else.
+        EXPECT_EQ(decodeTextFile(guarded.data(), c.bytes.size()), "") << c.what;
+    }
 }

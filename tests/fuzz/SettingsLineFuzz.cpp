@@ -1,5 +1,6 @@
 // libFuzzer target: any bytes read as a settings or data file, every line through the tagged-line reader and
 // the file-name rules, with the properties each function promises checked on the way.
+#include "FuzzCheck.h"
 #include "io/FileNames.h"
 #include "io/SettingsLine.h"
 #include "io/TextLines.h"
@@ -9,15 +10,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
-
-void check(bool holds) {
-    if (!holds)
-        std::abort();
-}
 
 bool isBlank(char c) {
     return c != '\0' && std::strchr(" \t\r\n\v\f", c) != nullptr;

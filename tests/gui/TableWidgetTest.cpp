@@ -107,6 +107,7 @@ TEST_F(GuiTest, PastedClipboardTextReadsCommasAsPeriodsAndSelectsTheBlock) {
         {"UTF8_STRING", "1,5\t2,5\r\n3\t4", "2.5"},
         {"STRING", "1,5\t2,5\xb0\r\n3\t4\r\n", "2.5\xc2\xb0"},
         {"UTF-16", utf16, "2.5\xc2\xb0"},
+        {"UTF-16, odd byte", utf16 + "4", "2.5\xc2\xb0"},
     };
     for (const Case &c : cases) {
         Table_qvx1 *table = win->xyValuesTable;

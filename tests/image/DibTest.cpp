@@ -50,12 +50,13 @@ std::vector<uint32_t> concat(std::vector<uint32_t> a, const std::vector<uint32_t
     return a;
 }
 
-DecodedImage parse(const std::vector<uint8_t> &block) {
+DecodedImage parse(const std::vector<uint8_t> &block,
+                   DecodedImage (*parser)(const uint8_t *, size_t) = parseDib) {
     // An exact-size copy on the heap, so that any read past the end is caught by the sanitizer build.
     std::unique_ptr<uint8_t[]> copy(new uint8_t[block.size() ? block.size() : 1]);
     if (!block.empty())
         std::memcpy(copy.get(), block.data(), block.size());
-    return parseDib(copy.get(), block.size());
+    return parser(copy.get(), block.size());
 }
 
 } // namespace
@@ -179,6 +180,37 @@ TEST(Dib, MalformedBlocksAreRefusedWithAReason) {
         EXPECT_TRUE(m.size() >= c.message.size() &&
                     m.compare(m.size() - c.message.size(), m.npos, c.message) == 0)
             << c.what << ": " << m;
+    }
+}
+
+TEST(Dib, BitfieldsMasksNeedTheirTwelveBytesWhateverTheHeaderSizeClaims) {
+    // A BMP file that once made the reader take masks from past its end: a 44-byte BI_BITFIELDS header, one
+    // 32-bit pixel, and the data ending at byte 49 of the DIB.
+    const std::vector<uint8_t> cutFile = {
+        0x42, 0x4d, 0x3f, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x2c, 0x00,
+        0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x20, 0x00, 0x03, 0x00,
+        0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x11, 0x22, 0x33, 0x44, 0x55};
+    EXPECT_EQ(parse(cutFile, parseBmpFile).message, "The bitmap on the clipboard is incomplete.");
+
+    // Header sizes from 40 to 52: the masks end at byte 52 and the pixel follows them.
+    for (uint32_t headerSize : {40u, 41u, 44u, 51u, 52u}) {
+        DibHeader h;
+        h.headerSize = headerSize;
+        h.width = h.height = 1;
+        h.bitCount = 32;
+        h.compression = 3;
+        std::vector<uint8_t> block = dib(h, std::vector<uint8_t>(52 - std::max(headerSize, 40u), 0));
+        putLe32(block, 40, 0x00FF0000); // red in the third byte, green in the first, blue in the second
+        putLe32(block, 44, 0x000000FF);
+        putLe32(block, 48, 0x0000FF00);
+        block.insert(block.end(), {0x10, 0x20, 0x30, 0x40});
+        DecodedImage image = parse(block);
+        ASSERT_TRUE(image.ok) << headerSize << ": " << image.message;
+        EXPECT_EQ(image.pixels, std::vector<uint32_t>{0xFF301020}) << headerSize;
+        for (size_t size = 40; size < block.size(); size++)
+            EXPECT_FALSE(parse(std::vector<uint8_t>(block.begin(), block.begin() + size)).ok)
+                << headerSize << " cut at " << size;
     }
 }
 

@@ -117,24 +117,29 @@ std::string layout(const PasteBlock &block) {
 TEST(NumberText, SplitsPasteTextIntoRowsAndCells) {
     struct Case {
         const char *text;
-        int maxRows;
+        int maxRows, maxColumns;
         int rows, columns;
         const char *layout;
     } cases[] = {
-        {"1,5\t2,5\r\n3\t4\r\n", 10, 2, 2, "1.5|2.5/3|4"},
-        {"1,5\t2,5\r\n3\t4", 10, 2, 2, "1.5|2.5/3|4"},
-        {"1\t2\n3\t4\n", 10, 2, 2, "1|2/3|4"},
-        {"1\t2\r3\t4\r", 10, 2, 2, "1|2/3|4"},
-        {"1\t2\t3\n4\n", 10, 2, 3, "1|2|3/4||"},
-        {"1\n\n3\n", 10, 3, 1, "1//3"},
-        {"\t\n", 10, 1, 2, "|"},
-        {"", 10, 0, 0, ""},
-        {"1\n2\n3\n", 0, 0, 0, ""},
-        {"1\n2\n3\t4\t5\n", 2, 2, 1, "1/2"},
-        {"1\r\n\r\n2", 10, 3, 1, "1//2"},
+        {"1,5\t2,5\r\n3\t4\r\n", 10, 5, 2, 2, "1.5|2.5/3|4"},
+        {"1,5\t2,5\r\n3\t4", 10, 5, 2, 2, "1.5|2.5/3|4"},
+        {"1\t2\n3\t4\n", 10, 5, 2, 2, "1|2/3|4"},
+        {"1\t2\r3\t4\r", 10, 5, 2, 2, "1|2/3|4"},
+        {"1\t2\t3\n4\n", 10, 5, 2, 3, "1|2|3/4||"},
+        {"1\n\n3\n", 10, 5, 3, 1, "1//3"},
+        {"\t\n", 10, 5, 1, 2, "|"},
+        {"", 10, 5, 0, 0, ""},
+        {"1\n2\n3\n", 0, 5, 0, 0, ""},
+        {"1\n2\n3\t4\t5\n", 2, 5, 2, 1, "1/2"},
+        {"1\r\n\r\n2", 10, 5, 3, 1, "1//2"},
+        // Cells past the table's columns are skipped; the rows still end where they should.
+        {"1\t2\t3\n4\t5\t6\n", 10, 2, 2, 2, "1|2/4|5"},
+        {"1\t2\t3", 10, 1, 1, 1, "1"},
+        {"\t\t\n5", 10, 1, 2, 1, "/5"},
+        {"1\t2\n", 10, 0, 0, 0, ""},
     };
     for (const Case &c : cases) {
-        PasteBlock block = splitPasteText(c.text, c.maxRows);
+        PasteBlock block = splitPasteText(c.text, c.maxRows, c.maxColumns);
         EXPECT_EQ(block.rowCount, c.rows) << c.text;
         EXPECT_EQ(block.columnCount, c.columns) << c.text;
         EXPECT_EQ(layout(block), c.layout) << c.text;
@@ -145,7 +150,7 @@ TEST(NumberText, PasteIsCutToTheTableRows) {
     std::string twelve;
     for (int i = 0; i < 12; ++i)
         twelve += std::to_string(i) + "\t" + std::to_string(i * 10) + "\n";
-    PasteBlock block = splitPasteText(twelve, 10);
+    PasteBlock block = splitPasteText(twelve, 10, 2);
     ASSERT_EQ(block.rowCount, 10);
     EXPECT_EQ(block.cell(9, 1), "90");
     EXPECT_EQ(block.cell(10, 0), "");
@@ -154,11 +159,21 @@ TEST(NumberText, PasteIsCutToTheTableRows) {
     EXPECT_EQ(block.cell(0, 2), "");
 }
 
+TEST(NumberText, ALongLineOfTabsStoresOnlyTheTableColumns) {
+    // One 50 MB line of tabs once took about 40 bytes per input byte, every empty cell stored.
+    const std::string tabs = "1" + std::string(50 << 20, '\t') + "x\n2\t3";
+    PasteBlock block = splitPasteText(tabs, 10, 3);
+    ASSERT_EQ(block.rowCount, 2);
+    EXPECT_EQ(block.columnCount, 3);
+    EXPECT_EQ(block.rows[0], (std::vector<std::string>{"1", "", ""}));
+    EXPECT_EQ(block.rows[1], (std::vector<std::string>{"2", "3"}));
+}
+
 TEST(NumberText, PastesAHundredThousandLines) {
     std::string text;
     for (int i = 0; i < 100000; ++i)
         text += std::to_string(i) + ",5\t" + std::to_string(i) + "\r\n";
-    PasteBlock block = splitPasteText(text, 100000);
+    PasteBlock block = splitPasteText(text, 100000, 2);
     ASSERT_EQ(block.rowCount, 100000);
     EXPECT_EQ(block.columnCount, 2);
     EXPECT_EQ(block.cell(99999, 0), "99999.5");
