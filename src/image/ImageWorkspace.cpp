@@ -1,7 +1,7 @@
-// The working image: the Image page's frame, loading a picture file, pasting a bitmap, and the reset after either.
+// The working image: the Image page's frame, loading a picture file, pasting a bitmap, and the reset after
+// either.
 #include "app/AppInfo.h"
 #include "app/Ordinax.h"
-#include "image/Dib.h"
 #include "image/ImageDecode.h"
 #include "image/PictureView.h"
 #include "image/ToolkitColor.h"
@@ -10,7 +10,7 @@
 
 using namespace CommandId;
 
-void Ordinax::buildImagePage(FXComposite* page) {
+void Ordinax::buildImagePage(FXComposite *page) {
     imageSideColumn = new FXHorizontalFrame(page, LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
     curvePointsPanel = new FXVerticalFrame(imageSideColumn, LAYOUT_FILL_Y, 0, 0, 0, 0, 2, 2, 2, 2);
     imageControlColumn = new FXVerticalFrame(imageSideColumn, LAYOUT_FILL_Y, 0, 0, 0, 0, 2, 2, 2, 2);
@@ -21,8 +21,8 @@ void Ordinax::buildImagePage(FXComposite* page) {
     imageArea = new FXHorizontalFrame(page, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
     imageViewColumn = new FXVerticalFrame(imageArea, LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
     imageView = new PictureView(imageViewColumn, nullptr, this, ID_IMAGE_VIEW,
-                                LAYOUT_FIX_WIDTH | LAYOUT_FIX_HEIGHT | HSCROLLER_NEVER | VSCROLLER_NEVER, 0, 0,
-                                500, 500);
+                                LAYOUT_FIX_WIDTH | LAYOUT_FIX_HEIGHT | HSCROLLER_NEVER | VSCROLLER_NEVER, 0,
+                                0, 500, 500);
     buildMagnifierFrames();
     buildPaintingControls(imageControlColumn);
     buildTracingControls(imageControlColumn);
@@ -40,19 +40,22 @@ void Ordinax::showNewImage(std::vector<uint32_t> pixels, int width, int height) 
     workImage = nullptr;
     allocateImageBuffers(width, height);
     cleanPixels = std::move(pixels);
-    FXColor* data = nullptr;
+    FXColor *data = nullptr;
     FXMALLOC(&data, FXColor, cleanPixels.size());
-    for (size_t i = 0; i < cleanPixels.size(); i++) data[i] = toToolkitColor(cleanPixels[i]);
-    workImage = new FXImage(getApp(), data, IMAGE_OWNED | IMAGE_KEEP | IMAGE_SHMI | IMAGE_SHMP, width, height);
+    for (size_t i = 0; i < cleanPixels.size(); i++)
+        data[i] = toToolkitColor(cleanPixels[i]);
+    workImage =
+        new FXImage(getApp(), data, IMAGE_OWNED | IMAGE_KEEP | IMAGE_SHMI | IMAGE_SHMP, width, height);
     workImage->create();
     imageView->setImage(workImage);
     imageView->setWidth(width);
     imageView->setHeight(height);
     // The picture can be copied or saved from the Image page as soon as it is there.
-    if (mainTabs->getCurrent() == 0) savePlotTitle->enable();
+    if (mainTabs->getCurrent() == 0)
+        savePlotTitle->enable();
 }
 
-bool Ordinax::loadImageFile(const FXString& path) {
+bool Ordinax::loadImageFile(const FXString &path) {
     FXString extension = FXPath::extension(path);
     fineRotation = 0;
     rotationCentre = FXPoint(-1, -1);
@@ -83,14 +86,16 @@ bool Ordinax::loadImageFile(const FXString& path) {
     showNewImage(std::move(decoded.pixels), decoded.width, decoded.height);
     resetForNewImage();
     addRecentFile(path, 0);
-    if (resizeWindowWithNewImage->getCheck()) fitWindowToImage();
-    if (clearAxisDefinitionsWithNewImage->getCheck()) clearAxisDefinitions();
+    if (resizeWindowWithNewImage->getCheck())
+        fitWindowToImage();
+    if (clearAxisDefinitionsWithNewImage->getCheck())
+        clearAxisDefinitions();
     getApp()->endWaitCursor();
     setImageControlsEnabled(true);
     return true;
 }
 
-long Ordinax::onPaste(FXObject*, FXSelector, void*) {
+long Ordinax::onPaste(FXObject *, FXSelector, void *) {
     switch (mainTabs->getCurrent()) {
     case 0:
         pasteImageFromClipboard();
@@ -115,29 +120,36 @@ long Ordinax::onPaste(FXObject*, FXSelector, void*) {
 }
 
 void Ordinax::pasteImageFromClipboard() {
-    std::vector<uint8_t> bmpFile;
-    if (!readClipboardBitmap(this, bmpFile)) {
-        if (workImage) imageView->update();
+    ClipboardPicture picture;
+    if (!readClipboardPicture(this, picture)) {
+        if (workImage)
+            imageView->update();
         return;
     }
-    DecodedImage dib = parseBmpFile(bmpFile.data(), bmpFile.size());
-    if (!dib.ok) {
-        Dialogs::error(this, "Error Pasting Image", dib.message.c_str());
-        if (workImage) imageView->update();
+    getApp()->beginWaitCursor();
+    DecodedImage decoded = picture.png ? decodeClipboardPng(std::move(picture.bytes))
+                                       : decodeClipboardBitmap(std::move(picture.bytes));
+    getApp()->endWaitCursor();
+    if (!decoded.ok) {
+        Dialogs::error(this, "Error Pasting Image", decoded.message.c_str());
+        if (workImage)
+            imageView->update();
         return;
     }
     imageFileName = "untitled";
-    showNewImage(std::move(dib.pixels), dib.width, dib.height);
+    showNewImage(std::move(decoded.pixels), decoded.width, decoded.height);
     resetForNewImage();
     setImageControlsEnabled(true);
-    if (resizeWindowWithNewImage->getCheck()) fitWindowToImage();
-    if (clearAxisDefinitionsWithNewImage->getCheck()) clearAxisDefinitions();
+    if (resizeWindowWithNewImage->getCheck())
+        fitWindowToImage();
+    if (clearAxisDefinitionsWithNewImage->getCheck())
+        clearAxisDefinitions();
     imageView->update();
 }
 
 void Ordinax::computeViewOffset() {
     int x = 0, y = 0;
-    for (FXWindow* w = imageView; w && w != this; w = w->getParent()) {
+    for (FXWindow *w = imageView; w && w != this; w = w->getParent()) {
         x += w->getX();
         y += w->getY();
     }
@@ -173,20 +185,21 @@ void Ordinax::showRotation() {
 
 void Ordinax::setImageControlsEnabled(bool on) {
     imageReady = on;
-    for (FXButton* b : rotationButtons) {
+    for (FXButton *b : rotationButtons) {
         if (on)
             b->enable();
         else
             b->disable();
     }
-    for (FXWindow* w : {static_cast<FXWindow*>(rotationLabel), static_cast<FXWindow*>(recalDataButton),
-                        static_cast<FXWindow*>(clearDataButton), static_cast<FXWindow*>(resetAllButton)}) {
+    for (FXWindow *w : {static_cast<FXWindow *>(rotationLabel), static_cast<FXWindow *>(recalDataButton),
+                        static_cast<FXWindow *>(clearDataButton), static_cast<FXWindow *>(resetAllButton)}) {
         if (on)
             w->enable();
         else
             w->disable();
     }
-    if (!on) drawLineButton->disable();
+    if (!on)
+        drawLineButton->disable();
     if (on)
         autoFindCurveButton->enable();
     else
@@ -199,9 +212,8 @@ void Ordinax::fitWindowToImage() {
     const int magnifyFrame = 184;
     const int margins = mainTabs->getPadTop() + mainTabs->getPadBottom();
     const int top = imagePage->getY() + toolBar->getHeight();
-    int width = imageView->getWidth() + 24 +
-                curvePointsPanel->getDefaultWidth() + imageControlColumn->getDefaultWidth() +
-                (viewsRight ? magnifyFrame : 0);
+    int width = imageView->getWidth() + 24 + curvePointsPanel->getDefaultWidth() +
+                imageControlColumn->getDefaultWidth() + (viewsRight ? magnifyFrame : 0);
     int height = std::max(top + margins + imageView->getHeight() + (viewsRight ? 0 : magnifyFrame),
                           top + margins + imageSideColumn->getDefaultHeight());
     const int screenWidth = getRoot()->getWidth(), screenHeight = getRoot()->getHeight();

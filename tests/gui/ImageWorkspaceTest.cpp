@@ -70,13 +70,13 @@ TEST_F(GuiTest, LoadsAPictureFileAndEnablesTheImageControls) {
 
 TEST_F(GuiTest, RefusedPictureFilesShowTheirMessageAndLeaveNoPicture) {
     Ordinax* win = window();
-    writeFile("plot.jpg", "not really");
+    writeFile("plot.webp", "not really");
     writeFile("noextension", "x");
     writeFile("damaged.bmp", "BM this is not a bitmap at all");
     struct Case {
         std::string file, caption, text;
     } cases[] = {
-        {"plot.jpg", "Error Loading Image", "Unsupported type: jpg"},
+        {"plot.webp", "Error Loading Image", "Unsupported type: webp"},
         {"noextension", "Error Loading Image", "Unsupported type: "},
         {"missing.gif", "File not found", workDir + "/missing.gif"},
         {"damaged.bmp", "Error Loading Image", workDir + "/damaged.bmp"},
