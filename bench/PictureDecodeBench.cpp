@@ -68,6 +68,23 @@ void SoundPicture4000x3000(benchmark::State &state) {
 }
 BENCHMARK(SoundPicture4000x3000)->DenseRange(0, 10)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The largest acceptable picture as a PNG, the slowest of the codecs; the counter gives its time limit.
+void LargestPicturePng(benchmark::State &state) {
+    const std::string dir = std::filesystem::temp_directory_path() / "ordinax-bench-largest.png";
+    if (!samples::saveWithToolkit(dir, "png", plot(16384, 16384))) {
+        state.SkipWithError("cannot save");
+        return;
+    }
+    for (auto _ : state) {
+        DecodedImage image = decodeImageFile(dir, ImageCodec::Png);
+        if (!image.ok)
+            state.SkipWithError(image.message.c_str());
+    }
+    std::filesystem::remove(dir);
+    state.counters["limit_s"] = decodeTimeLimit(int64_t(16384) * 16384);
+}
+BENCHMARK(LargestPicturePng)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The 300 damaged variants of one format's small file, each decoded once; the counters give the worst wait,
 // how many variants met the time limit and how many still decoded to a picture.
 void DamagedVariants(benchmark::State &state) {
@@ -99,5 +116,39 @@ void DamagedVariants(benchmark::State &state) {
     state.counters["decoded"] = decoded;
 }
 BENCHMARK(DamagedVariants)->DenseRange(0, 10)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The damaged pictures kept for the tests, each decoded as a file and the PNG and BMP ones also as clipboard
+// pictures; the counter gives the worst wait.
+void DamagedPictureCollection(benchmark::State &state) {
+    double worst = 0;
+    int refused = 0;
+    for (auto _ : state) {
+        for (const auto &entry : std::filesystem::directory_iterator(DAMAGED_PICTURES_DIR)) {
+            const std::optional<ImageCodec> codec =
+                codecForExtension(entry.path().extension().string().substr(1));
+            if (!codec)
+                continue;
+            const std::string bytes = samples::readBytes(entry.path());
+            for (int source = 0; source < 3; source++) {
+                const auto start = std::chrono::steady_clock::now();
+                DecodedImage image;
+                if (source == 0)
+                    image = decodeImageFile(entry.path(), *codec);
+                else if (source == 1 && codec == ImageCodec::Png)
+                    image = decodeClipboardPng(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+                else if (source == 2 && codec == ImageCodec::Bmp)
+                    image = decodeClipboardBitmap(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+                else
+                    continue;
+                worst = std::max(
+                    worst, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                refused += !image.ok;
+            }
+        }
+    }
+    state.counters["worst_s"] = worst;
+    state.counters["refused"] = refused;
+}
+BENCHMARK(DamagedPictureCollection)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
