@@ -321,3 +321,21 @@ TEST_F(PictureFormatsTest, DamagedClipboardPicturesGiveThePasteErrorBoxAndKeepTh
         EXPECT_EQ(std::string(win->imageFileName.text()), workDir + "/curve.png");
     }
 }
+
+TEST_F(PictureFormatsTest, TheSamplesOpen) {
+    Ordinax *win = window();
+    for (const char *name :
+         {"linear-load-extension.png", "creep-rupture-log-stress.jpg", "creep-strain-three-stresses.gif"}) {
+        openImage(std::string(SAMPLES_DIR) + "/" + name);
+        EXPECT_TRUE(win->imageReady) << name;
+        EXPECT_EQ(win->imageWidth, 800) << name;
+        EXPECT_EQ(win->imageHeight, 600) << name;
+    }
+    modals->expect(std::string(SAMPLES_DIR) + "/creep-data.odx");
+    command(CommandId::ID_OPEN_DATA_FILE);
+    EXPECT_EQ(rowTexts(win->xyValuesTable, 20)[0], "1000");
+    EXPECT_EQ(rowTexts(win->xyValuesTable, 20)[1], "3.1229");
+    EXPECT_TRUE(win->xyValuesTable->isCellEmpty(21, 0));
+    EXPECT_EQ(rowTexts(win->lmpTable, 17), (std::vector<std::string>{"30000", "47.7", "923", "", "", ""}));
+    EXPECT_TRUE(win->lmpTable->isCellEmpty(18, 0));
+}
