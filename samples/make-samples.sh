@@ -75,6 +75,7 @@ int main(int, char **argv) {
     return out.open(argv[2], FXStreamSave) && fxsaveJPG(out, data, width, height, 90) ? 0 : 1;
 }
 CPP
+# shellcheck disable=SC2046  # the flags are separate words
 c++ -o "$work/tojpeg" "$work/tojpeg.cpp" $(pkg-config --cflags --libs fox)
 "$work/tojpeg" "$work/creep.png" creep-rupture-log-stress.jpg
 echo "samples written"
