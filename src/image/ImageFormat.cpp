@@ -294,15 +294,19 @@ bool isJpegFrame(uint8_t marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
-// Walks the marker segments from the start of image to the first scan, which needs a frame header before it.
+// Walks the marker segments from the start of image to the first scan, which needs a frame header before it;
+// a file that ends before the scan leaves the decoder waiting for data.
 ImageCheck checkJpeg(const Bytes &b) {
     if (!b.has(0, 3) || b.data[0] != 0xFF || b.data[1] != 0xD8 || b.data[2] != 0xFF)
         return refuse(wrongFormat("a JPEG"));
     ImageCheck frame = refuse("The JPEG file has no frame header before its picture data.");
     uint64_t pos = 2;
     while (b.has(pos, 2)) {
-        if (b.data[pos] != 0xFF)
-            return refuse("The JPEG file has a damaged marker.");
+        // Stray bytes before a marker are skipped, as the decoder skips them.
+        if (b.data[pos] != 0xFF) {
+            pos++;
+            continue;
+        }
         const uint8_t marker = b.data[pos + 1];
         pos += marker == 0xFF ? 1 : 2;
         if (marker == 0xFF || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
@@ -378,10 +382,12 @@ ImageCheck checkTiff(const Bytes &b) {
     ImageCheck found = sized(int64_t(width), int64_t(height));
     if (!found.problem.empty())
         return found;
-    if (!offsets || !counts || dir.u32(offsets + 4) != dir.u32(counts + 4))
+    if (!offsets)
         return refuse("The TIFF file does not say where its pixel data lie.");
+    // Without byte counts (the decoder then estimates them) each strip must at least start inside the file.
+    const bool counted = counts && dir.u32(counts + 4) == dir.u32(offsets + 4);
     for (uint64_t i = 0, n = dir.u32(offsets + 4); i < n; i++)
-        if (!b.has(dir.value(offsets, i), dir.value(counts, i)))
+        if (!b.has(dir.value(offsets, i), counted ? dir.value(counts, i) : 1))
             return refuse(dataMissing);
     return found;
 }

@@ -228,6 +228,11 @@ TEST(ImageFormat, ChecksPassSoundPicturesWithTheirSizeAndStopDamagedOnes) {
     std::vector<uint8_t> tiffBitsPastEnd = tiff(true, 3, 2);
     // The third directory entry (bits per sample) points its values past the end of the file.
     putLe32(tiffBitsPastEnd, tiffBitsPastEnd[4] + 2 + 12 * 2 + 8, 0xF000);
+    // The last directory entry (strip byte counts) turned into one the reader does not know.
+    std::vector<uint8_t> tiffWithoutCounts = tiff(true, 3, 2);
+    putLe16(tiffWithoutCounts, tiffWithoutCounts[4] + 2 + 12 * 6, 999);
+    std::vector<uint8_t> tiffStripPastEnd = tiffWithoutCounts;
+    putLe32(tiffStripPastEnd, tiffStripPastEnd[4] + 2 + 12 * 4 + 8, 0xF000); // the strip offset
     std::vector<uint8_t> tiffDirectoryPastEnd = tiff(false, 3, 2);
     putBe32(tiffDirectoryPastEnd, 4, uint32_t(tiffDirectoryPastEnd.size()) - 10);
     struct Case {
@@ -353,9 +358,11 @@ TEST(ImageFormat, ChecksPassSoundPicturesWithTheirSizeAndStopDamagedOnes) {
          "The file is too short for its format."},
         {"jpeg cut inside a segment", ImageCodec::Jpg, cut(jpegStart + jpegApp, 10),
          "The file is too short for its format."},
-        {"jpeg damaged marker", ImageCodec::Jpg,
-         jpegStart + jpegApp + bytes({0x12}) + jpegFrame(3, 2) + jpegScan,
-         "The JPEG file has a damaged marker."},
+        {"jpeg stray bytes before a marker", ImageCodec::Jpg,
+         jpegStart + jpegApp + bytes({0x12, 0x34}) + jpegFrame(3, 2) + jpegScan + jpegScanData, ok, 3, 2},
+        {"tiff without strip byte counts", ImageCodec::Tif, tiffWithoutCounts, ok, 3, 2},
+        {"tiff strip starting past the end", ImageCodec::Tif, tiffStripPastEnd,
+         "The file is shorter than the pixel data its header announces."},
         {"jpeg ends before a picture", ImageCodec::Jpg, jpegStart + jpegApp + bytes({0xFF, 0xD9}),
          "The JPEG file holds no picture."},
         {"jpeg huge", ImageCodec::Jpg, jpeg(65535, 65535),
