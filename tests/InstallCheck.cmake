@@ -1,5 +1,5 @@
 # Installs the build into a scratch prefix and checks that the program, its desktop entry (listing the picture
-# types the program opens) and its icon land where the freedesktop specifications look for them.
+# types the program opens) and its icon land where freedesktop desktops look for them.
 cmake_minimum_required(VERSION 3.16)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} RESULT_VARIABLE result OUTPUT_QUIET)
