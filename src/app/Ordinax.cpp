@@ -106,15 +106,19 @@ void Ordinax::setWindowTitleFor(const FXString& fileName) {
 }
 
 void Ordinax::applyStartupSettings() {
-    imageFilePatterns = "Supported Images    (*.bmp,*.gif,*.lbm,*.pcx,*.pgm,*.ppm,*.ras,*.tga)\n"
+    imageFilePatterns = "Supported Images    "
+                        "(*.bmp,*.gif,*.jpeg,*.jpg,*.lbm,*.pcx,*.pgm,*.png,*.ppm,*.ras,*.tga,*.tif,*.tiff)\n"
                         "BMP Image    (*.bmp)\n"
                         "GIF Image    (*.gif)\n"
+                        "JPEG Image   (*.jpg,*.jpeg)\n"
                         "LBM Image    (*.lbm)\n"
                         "PCX Image    (*.pcx)\n"
                         "PGM Image    (*.pgm)\n"
+                        "PNG Image    (*.png)\n"
                         "PPM Image    (*.ppm)\n"
                         "RAS Image    (*.ras)\n"
-                        "TARGA Image  (*.tga)\n";
+                        "TARGA Image  (*.tga)\n"
+                        "TIFF Image   (*.tif,*.tiff)\n";
     setImageControlsEnabled(false);
     savePlotTitle->disable();
     showEquationOnImage_Chk->setCheck(TRUE);

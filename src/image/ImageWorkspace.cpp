@@ -3,7 +3,6 @@
 #include "app/AppInfo.h"
 #include "app/Ordinax.h"
 #include "app/WindowPlacement.h"
-#include "image/Dib.h"
 #include "image/ImageDecode.h"
 #include "image/PictureView.h"
 #include "image/ToolkitColor.h"
@@ -122,21 +121,24 @@ long Ordinax::onPaste(FXObject *, FXSelector, void *) {
 }
 
 void Ordinax::pasteImageFromClipboard() {
-    std::vector<uint8_t> bmpFile;
-    if (!readClipboardBitmap(this, bmpFile)) {
+    ClipboardPicture picture;
+    if (!readClipboardPicture(this, picture)) {
         if (workImage)
             imageView->update();
         return;
     }
-    DecodedImage dib = parseBmpFile(bmpFile.data(), bmpFile.size());
-    if (!dib.ok) {
-        Dialogs::error(this, "Error Pasting Image", dib.message.c_str());
+    getApp()->beginWaitCursor();
+    DecodedImage decoded = picture.png ? decodeClipboardPng(std::move(picture.bytes))
+                                       : decodeClipboardBitmap(std::move(picture.bytes));
+    getApp()->endWaitCursor();
+    if (!decoded.ok) {
+        Dialogs::error(this, "Error Pasting Image", decoded.message.c_str());
         if (workImage)
             imageView->update();
         return;
     }
     imageFileName = "untitled";
-    showNewImage(std::move(dib.pixels), dib.width, dib.height);
+    showNewImage(std::move(decoded.pixels), decoded.width, decoded.height);
     resetForNewImage();
     setImageControlsEnabled(true);
     if (resizeWindowWithNewImage->getCheck())
@@ -206,15 +208,14 @@ void Ordinax::fitWindowToImage() {
     layout();
     const bool viewsRight = magnifiedViewsOnRightSide_MRB->getCheck();
     const int magnifyFrame = 184, minimumView = 100, minimumPlot = 300;
-    const int margins = mainTabs->getPadTop() + mainTabs->getPadBottom();
-    const int top = imagePage->getY() + toolBar->getHeight();
+    // A page is as high as the window less what is above and below the pages (menu bar, tool bar, tab headers
+    // and margins), the same for every page.
+    const int aroundPages = getHeight() - imagePage->getHeight();
     const int besideView = 24 + curvePointsPanel->getDefaultWidth() + imageControlColumn->getDefaultWidth() +
                            (viewsRight ? magnifyFrame : 0);
-    const int aboveAndBelowView = top + margins + (viewsRight ? 0 : magnifyFrame);
-    const int controlsHeight = top + margins + imageSideColumn->getDefaultHeight();
+    const int aboveAndBelowView = aroundPages + (viewsRight ? 0 : magnifyFrame);
+    const int controlsHeight = aroundPages + imageSideColumn->getDefaultHeight();
     const int plotRow = fitCanvas->getParent()->getDefaultHeight();
-    // A page is as high as the window less what is above and below the pages, the same for every page.
-    const int aroundPages = getHeight() - imagePage->getHeight();
     const int fittingHeight =
         aroundPages + curveFittingPage->getDefaultHeight() - plotRow + std::max(plotRow, minimumPlot);
     // Without a picture the empty view keeps its size.

@@ -1,10 +1,16 @@
-// Pictures on the X11 clipboard, exchanged as BMP files (a 14-byte file header, then a DIB).
+// Pictures on the X11 clipboard: a BMP file (a 14-byte file header, then a DIB) or a PNG picture.
 #pragma once
 #include <fx.h>
 
 #include <cstdint>
 #include <vector>
 
-// Reads the clipboard's picture as a BMP file: the bytes of an offered "image/bmp" or, when only "image/png"
-// is offered, that picture decoded by the toolkit and handed on as a 32-bit BMP. False when there is none.
-bool readClipboardBitmap(FXWindow* window, std::vector<uint8_t>& bmpFile);
+// The bytes of the clipboard's picture, as offered, undecoded.
+struct ClipboardPicture {
+    bool png = false; // true: a PNG picture; false: a BMP file
+    std::vector<uint8_t> bytes;
+};
+
+// Reads the clipboard's picture: the bytes offered as "image/bmp" or, when only "image/png" is offered,
+// those. False when there is none.
+bool readClipboardPicture(FXWindow *window, ClipboardPicture &picture);
