@@ -37,25 +37,9 @@ Ordinax *calibratedWindow() {
     if (tried)
         return window;
     tried = true;
-    FXApp *app = benchApp();
-    if (!app)
-        return nullptr;
-    window = new Ordinax(app);
-    window->create();
-    window->showNewImage(curvePicture(), pictureWidth, pictureHeight);
-    window->resetForNewImage();
-    window->setImageControlsEnabled(true);
-    auto set = [&](Table_qvx1 *table, int row, const char *value, int ix, int iy) {
-        table->setCellText(row, 0, value);
-        table->setCellText(row, 1, FXStringFormat("%d", window->viewOffsetX + ix));
-        table->setCellText(row, 2, FXStringFormat("%d", window->viewOffsetY + iy));
-    };
-    set(window->xAxisTable, 0, "0", 0, pictureHeight - 1);
-    set(window->yAxisTable, 0, "0", 0, pictureHeight - 1);
-    set(window->xAxisTable, 1, "100", pictureWidth - 1, pictureHeight - 1);
-    set(window->yAxisTable, 1, "50", 0, 0);
-    window->nextPointType = 5;
-    window->showPointType(5);
+    window = newPictureWindow(curvePicture(), pictureWidth, pictureHeight);
+    if (window)
+        calibrateBenchWindow(window, pictureWidth, pictureHeight, "0", "100", "50");
     return window;
 }
 

@@ -37,10 +37,14 @@ Ordinax *newBenchWindow() {
 }
 
 Ordinax *newPictureWindow(int width, int height) {
+    return newPictureWindow(benchPicture(width, height), width, height);
+}
+
+Ordinax *newPictureWindow(std::vector<uint32_t> pixels, int width, int height) {
     Ordinax *win = newBenchWindow();
     if (!win)
         return nullptr;
-    win->showNewImage(benchPicture(width, height), width, height);
+    win->showNewImage(std::move(pixels), width, height);
     win->resetForNewImage();
     win->setImageControlsEnabled(true);
     settleBenchWindow();
@@ -54,4 +58,19 @@ std::vector<uint32_t> benchPicture(int width, int height) {
             pixels[static_cast<size_t>(y) * width + x] =
                 0xFF000000u | ((x * 5) % 256) << 16 | ((y * 7) % 256) << 8 | ((x + 3 * y) % 256);
     return pixels;
+}
+
+void calibrateBenchWindow(Ordinax *win, int width, int height, const char *yLow, const char *xHigh,
+                          const char *yHigh) {
+    auto set = [&](Table_qvx1 *table, int row, const char *value, int ix, int iy) {
+        table->setCellText(row, 0, value);
+        table->setCellText(row, 1, FXStringFormat("%d", win->viewOffsetX + ix));
+        table->setCellText(row, 2, FXStringFormat("%d", win->viewOffsetY + iy));
+    };
+    set(win->xAxisTable, 0, "0", 0, height - 1);
+    set(win->yAxisTable, 0, yLow, 0, height - 1);
+    set(win->xAxisTable, 1, xHigh, width - 1, height - 1);
+    set(win->yAxisTable, 1, yHigh, 0, 0);
+    win->nextPointType = 5;
+    win->showPointType(5);
 }

@@ -18,6 +18,13 @@ Ordinax *newBenchWindow();
 // A new main window showing a picture of the given size as a paste shows it; nullptr without a display.
 Ordinax *newPictureWindow(int width, int height);
 
+// A new main window showing the picture as a paste shows it; nullptr without a display.
+Ordinax *newPictureWindow(std::vector<uint32_t> pixels, int width, int height);
+
+// Axis ends at the picture's corners (origin bottom-left) with the given real values, ready for data points.
+void calibrateBenchWindow(Ordinax *win, int width, int height, const char *yLow, const char *xHigh,
+                          const char *yHigh);
+
 // Runs the event loop until what is pending is done.
 void settleBenchWindow();
 

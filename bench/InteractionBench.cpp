@@ -91,17 +91,7 @@ Ordinax *motionWindow(int width, int height) {
     if (!win)
         return windows[width] = nullptr;
     win->autoFindPoint_Chk->setCheck(FALSE);
-    auto set = [&](Table_qvx1 *table, int row, const char *value, int ix, int iy) {
-        table->setCellText(row, 0, value);
-        table->setCellText(row, 1, FXStringFormat("%d", win->viewOffsetX + ix));
-        table->setCellText(row, 2, FXStringFormat("%d", win->viewOffsetY + iy));
-    };
-    set(win->xAxisTable, 0, "0", 0, height - 1);
-    set(win->yAxisTable, 0, "1", 0, height - 1);
-    set(win->xAxisTable, 1, "100", width - 1, height - 1);
-    set(win->yAxisTable, 1, "1000", 0, 0);
-    win->nextPointType = 5;
-    win->showPointType(5);
+    calibrateBenchWindow(win, width, height, "1", "100", "1000");
     for (int i = 0; i < 100; i++) {
         const PointerPosition p = wander(i, width, height);
         win->writePointRow(win->nextPointRow(), win->viewOffsetX + p.x, win->viewOffsetY + p.y);
