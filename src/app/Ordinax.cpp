@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "app/AppInfo.h"
 #include "app/WindowPlacement.h"
@@ -22,8 +23,8 @@ const PageSpec pageSpecs[4] = {
 };
 } // namespace
 
-Ordinax::Ordinax(FXApp* app)
-    : FXMainWindow(app, "untitled", nullptr, nullptr, DECOR_ALL, 0, 0, 900, 800) {
+Ordinax::Ordinax(FXApp* app, Clock clockSource)
+    : FXMainWindow(app, "untitled", nullptr, nullptr, DECOR_ALL, 0, 0, 900, 800), motionClock(std::move(clockSource)) {
     startClock = static_cast<long>(clock());
     for (double& limit : upperLimits) limit = -1e100;
     developerMode = FXStat::exists(AppInfo::developerMarkerFile);

@@ -3,6 +3,7 @@
 
 #include <fx.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,7 +32,10 @@ protected:
     Ordinax() {}
 
 public:
-    explicit Ordinax(FXApp* app);
+    // Monotonic time in nanoseconds.
+    using Clock = std::function<FXlong()>;
+    // The clock times the motion throttle of the picture view; tests hand in one they can set.
+    explicit Ordinax(FXApp* app, Clock clockSource = FXThread::time);
     ~Ordinax() override;
     void create() override;
 
@@ -409,7 +413,8 @@ public:
     int stepSpacing = 10;
     int stepRow = -1; // -1 until the first stepped point of the current Shift press
     bool constrainActive = false;
-    FXlong extendedCursorTime = 0; // when the extended cursor was last drawn (ns)
+    Clock motionClock;             // the clock of the motion throttle
+    FXlong extendedCursorTime = 0; // when the extended cursor was last drawn (motionClock's ns)
 
     // ---- Curve tracing (src/tracing/CurveColor.cpp, TracingPanel.cpp, AutoFindCurve.cpp) ----
     void buildTracingControls(FXComposite* parent);

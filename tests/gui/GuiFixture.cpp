@@ -257,7 +257,7 @@ void GuiTest::TearDown() {
 
 Ordinax* GuiTest::window() {
     if (!win) {
-        win = new Ordinax(app());
+        win = new Ordinax(app(), [this] { return clockNow; });
         win->create();
         settle();
     }

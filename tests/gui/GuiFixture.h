@@ -92,6 +92,8 @@ protected:
     std::string clipboardReadByOtherProgram(const std::string& target);
     // Sends a command message to the main window as a widget would.
     long command(FXSelector id, void* ptr = nullptr);
+    // Moves the window's clock on: it stands still unless a test moves it.
+    void passTime(int milliseconds) { clockNow += static_cast<FXlong>(milliseconds) * 1000000; }
 
     static FXApp* app();
     std::string workDir;
@@ -100,4 +102,5 @@ protected:
 private:
     Ordinax* win = nullptr;
     std::string previousDir;
+    FXlong clockNow = 1000000000; // nanoseconds of the clock the window reads
 };

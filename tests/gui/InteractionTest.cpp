@@ -576,9 +576,12 @@ TEST_F(GuiTest, ExtendedCursorFollowsTheMouseUntilMaxYIsClicked) {
     win->extendCursorAll_Chk->setCheck(TRUE);
     moveTo(win, 50, 60);
     EXPECT_EQ(pixelAt(screenPixels(win), win, 199, 60), win->dataPointColor);
+    moveTo(win, 70, 90);
+    EXPECT_EQ(pixelAt(screenPixels(win), win, 199, 60), win->dataPointColor) << "at most one redraw a millisecond";
+    EXPECT_NE(pixelAt(screenPixels(win), win, 199, 90), win->dataPointColor);
     clickAt(win, 20, 130);
     clickAt(win, 180, 130);
-    FXThread::sleep(2000000);
+    passTime(2);
     moveTo(win, 20, 10);
     EXPECT_EQ(pixelAt(screenPixels(win), win, 150, 10), win->dataPointColor);
     clickAt(win, 20, 10);
