@@ -3,8 +3,6 @@
 
 #include "platform/ClipboardOwnership.h"
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -55,33 +53,6 @@ void runEvents(int milliseconds) {
     } while (FXThread::time() < end);
 }
 
-// xclip's output for one clipboard target. The clipboard's owner may be this process's window, so the event
-// loop keeps running while xclip waits for its answer; a reader that takes longer than the timeout is killed.
-std::string clipboardAsReadByXclip(const std::string& target, int timeoutMs) {
-    char name[] = "/tmp/ordinax-xclip-XXXXXX";
-    int fd = mkstemp(name);
-    if (fd < 0) return "";
-    pid_t reader = fork();
-    if (reader == 0) {
-        if (dup2(fd, 1) < 0 || !freopen("/dev/null", "w", stderr)) _exit(126);
-        execlp("xclip", "xclip", "-o", "-selection", "clipboard", "-t", target.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fd);
-    bool done = false;
-    for (int waited = 0; waited < timeoutMs && !(done = waitpid(reader, nullptr, WNOHANG) == reader); waited += 10)
-        runEvents(10);
-    if (!done) {
-        kill(reader, SIGKILL);
-        waitpid(reader, nullptr, 0);
-        ADD_FAILURE() << "xclip never read the clipboard as " << target;
-    }
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream got;
-    got << in.rdbuf();
-    unlink(name);
-    return got.str();
-}
 } // namespace
 
 FXDEFMAP(ModalAnswerer) ModalAnswererMap[] = {
@@ -167,29 +138,6 @@ void ModalAnswerer::answer(FXWindow* modal) {
     if (reply.empty()) ADD_FAILURE() << "unscripted dialog \"" << s.caption << "\"";
     modal->handle(modal, FXSEL(SEL_COMMAND, reply == "OK" ? FXDialogBox::ID_ACCEPT : FXDialogBox::ID_CANCEL),
                   nullptr);
-}
-
-ClipboardOffer::ClipboardOffer(const std::string& path, const std::string& target) {
-    pid = fork();
-    if (pid == 0) {
-        if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(126);
-        execlp("xclip", "xclip", "-quiet", "-selection", "clipboard", "-t", target.c_str(), "-i", path.c_str(),
-               static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    // Wait until xclip owns the clipboard: asking for its target list then names the target.
-    for (int i = 0; i < 100; i++) {
-        std::string targets = clipboardAsReadByXclip("TARGETS", 5000);
-        if (("\n" + targets).find("\n" + target + "\n") != std::string::npos) return;
-        usleep(50000);
-    }
-    ADD_FAILURE() << "xclip never offered " << target;
-}
-
-ClipboardOffer::~ClipboardOffer() {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
 }
 
 std::string readFile(const std::string& path) {
@@ -278,7 +226,7 @@ void GuiTest::writeFile(const std::string& name, const std::string& content) {
 }
 
 std::string GuiTest::clipboardReadByOtherProgram(const std::string& target) {
-    return clipboardAsReadByXclip(target, 20000);
+    return readClipboardAsOtherClient(app(), target, 20000);
 }
 
 long GuiTest::command(FXSelector id, void* ptr) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "OtherClient.h"
 #include "app/Ordinax.h"
 
 // What the answerer saw of one modal window.
@@ -39,17 +40,6 @@ public:
 private:
     void answer(FXWindow* modal);
     FXApp* app = nullptr;
-};
-
-// Another program (xclip) serving a file's bytes on the X clipboard under one target, until destroyed.
-// The constructor returns once the X server reports the new owner offering the target.
-class ClipboardOffer {
-public:
-    ClipboardOffer(const std::string& path, const std::string& target);
-    ~ClipboardOffer();
-
-private:
-    int pid = -1;
 };
 
 // The whole file as bytes (empty when it cannot be read).
@@ -87,8 +77,8 @@ protected:
     void settle(int milliseconds = 20);
     // Writes a file in the test's working directory.
     void writeFile(const std::string& name, const std::string& content);
-    // What another program (xclip) reads from the X clipboard as the given target, with the event loop running
-    // so that this window can answer.
+    // What another program reads from the X clipboard as the given target, with the event loop running so
+    // that this window can answer.
     std::string clipboardReadByOtherProgram(const std::string& target);
     // Sends a command message to the main window as a widget would.
     long command(FXSelector id, void* ptr = nullptr);

@@ -103,7 +103,6 @@ TEST_F(GuiTest, PastesABitmapFromTheClipboard) {
     writeFile("clip.bmp", bmpFile24BottomUp());
     {
         ClipboardOffer offer(workDir + "/clip.bmp", "image/bmp");
-        settle(200);
         command(ID_PASTE);
     }
     ASSERT_EQ(win->imageWidth, 3);
@@ -123,7 +122,6 @@ TEST_F(GuiTest, PastesAPngWhenTheClipboardOffersNoBitmap) {
     }
     {
         ClipboardOffer offer(workDir + "/clip.png", "image/png");
-        settle(200);
         command(ID_PASTE);
     }
     ASSERT_EQ(win->cleanPixels.size(), 6u);
@@ -139,10 +137,8 @@ TEST_F(GuiTest, DamagedClipboardBitmapKeepsTheCurrentPicture) {
     bmp[22] = char(0x40); // claims 64 rows of pixel data that are not there
     writeFile("clip.bmp", bmp);
     {
+        // A new picture clears the clipboard, so the window owned it until the offer took over.
         ClipboardOffer offer(workDir + "/clip.bmp", "image/bmp");
-        // A new picture clears the clipboard, so the window owned it: let it hear that the offer took over.
-        for (int wait = 0; wait < 500 && win->clipboardClearField->hasClipboard(); wait++)
-            settle(20);
         ASSERT_FALSE(win->clipboardClearField->hasClipboard());
         modals->expect("OK");
         command(ID_PASTE);

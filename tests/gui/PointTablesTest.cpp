@@ -1,11 +1,11 @@
 // The point tables through the window: copying to the clipboard, the xy values page, ordering, deleting
 // with the keys and the popup, backup and restore.
 #include <fxkeys.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
+#include <cstdlib>
 
 #include "CalibratedPicture.h"
 
@@ -27,6 +27,32 @@ void fillPointRows(Ordinax *win, const std::vector<std::vector<const char *>> &r
     for (size_t r = 0; r < rows.size(); r++)
         for (size_t c = 0; c < rows[r].size(); c++)
             win->curvePointsTable->setCellText(int(r), int(c), rows[r][c]);
+}
+
+// What xclip, a program of its own, writes out when it pastes the clipboard as the target. This window may
+// own the clipboard, so its event loop runs while xclip waits for the answer.
+std::string pastedByXclip(FXApp *app, const std::string &dir, const std::string &target) {
+    const std::string path = dir + "/xclip-out";
+    const pid_t reader = fork();
+    if (reader == 0) {
+        if (!freopen(path.c_str(), "w", stdout) || !freopen("/dev/null", "w", stderr))
+            _exit(126);
+        execlp("xclip", "xclip", "-o", "-selection", "clipboard", "-t", target.c_str(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    const FXlong deadline = FXThread::time() + 20000000000LL;
+    int status = 0;
+    while (waitpid(reader, &status, WNOHANG) != reader) {
+        if (FXThread::time() > deadline) {
+            kill(reader, SIGKILL);
+            waitpid(reader, nullptr, 0);
+            ADD_FAILURE() << "xclip never read the clipboard as " << target;
+            break;
+        }
+        app->runWhileEvents();
+        app->flush(true);
+    }
+    return readFile(path);
 }
 
 long pressKey(Table_qvx1 *table, FXuint code, FXuint state = 0) {
@@ -68,6 +94,16 @@ TEST_F(GuiTest, CopyingPointsPutsTabSeparatedLinesOnTheClipboard) {
     win->moveToBackup();
     command(ID_COPY_TABLE);
     EXPECT_EQ(clipboardText(win), " ") << "an empty copy leaves a single space";
+}
+
+// End to end with xclip: the one test where a separate program takes the copied table from this window.
+TEST_F(GuiTest, XclipEndToEndPastesTheCopiedTable) {
+    Ordinax *win = window();
+    loadTestPicture(win, workDir);
+    calibrate(win);
+    addThreePoints(win);
+    command(ID_COPY_TABLE);
+    EXPECT_EQ(pastedByXclip(app(), workDir, "UTF8_STRING"), "1.00000\t10.0000\n2.0000\t20.000\n3.0000\t30.000\n");
 }
 
 TEST_F(GuiTest, CopyingImagePointsIntoAFullXyTableKeepsWhatFitsAndWarns) {
