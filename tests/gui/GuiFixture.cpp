@@ -12,6 +12,9 @@
 #include <fstream>
 #include <sstream>
 
+// After the program's headers: Xlib's macros (None among them) would clash with their names.
+#include <X11/Xlib.h>
+
 namespace {
 FXApp *theApp = nullptr;
 ModalAnswerer *currentModals = nullptr; // the answerer of the test that runs
@@ -51,6 +54,48 @@ std::string collectLabels(FXWindow *w) {
     }
     return text;
 }
+
+// Whether the event tells of a window the toolkit no longer knows, one of a closed main window.
+bool aboutAGoneWindow(const XEvent &event) {
+    switch (event.type) {
+    case Expose:
+    case GraphicsExpose:
+    case NoExpose:
+    case VisibilityNotify:
+    case DestroyNotify:
+    case UnmapNotify:
+    case MapNotify:
+    case ConfigureNotify:
+    case ReparentNotify:
+    case PropertyNotify:
+    case EnterNotify:
+    case LeaveNotify:
+    case FocusIn:
+    case FocusOut:
+    case MotionNotify:
+        return !theApp->findWindowWithId(event.xany.window);
+    default:
+        return false;
+    }
+}
+
+// A closed main window leaves the X server's notes about its thousands of windows in the queue, where they
+// would wait ahead of what the next test asks the server for; the toolkit ignores them, so they are dropped
+// unread.
+void dropEventsAboutGoneWindows() {
+    Display *display = static_cast<Display *>(theApp->getDisplay());
+    XSync(display, False);
+    std::vector<XEvent> kept;
+    while (XPending(display)) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (!aboutAGoneWindow(event))
+            kept.push_back(event);
+    }
+    for (auto event = kept.rbegin(); event != kept.rend(); ++event)
+        XPutBackEvent(display, &*event);
+}
+
 void runEvents(int milliseconds) {
     FXlong end = FXThread::time() + static_cast<FXlong>(milliseconds) * 1000000;
     do {
@@ -348,6 +393,7 @@ Ordinax *GuiTest::window() {
 void GuiTest::closeWindow() {
     delete win;
     win = nullptr;
+    dropEventsAboutGoneWindows();
     settle();
 }
 
