@@ -16,15 +16,6 @@ namespace {
 const FXColor kYellow = FXRGB(255, 255, 0);
 const char *const kUntouched = "untouched"; // put into an output field: a refit clears it
 
-// The xy values table as the source, filled with the rows, and the given equation count and orders.
-void useXyValues(Ordinax *win, const std::vector<XY> &rows, std::vector<int> orders) {
-    fill(win->xyValuesTable, rows);
-    press(win->dataSourceRadios[1]);
-    setEquationCount(win, static_cast<int>(orders.size()));
-    for (size_t k = 0; k < orders.size(); k++)
-        setOrder(win, static_cast<int>(k), orders[k]);
-}
-
 std::vector<XY> rowsOf(int first, int last, double (*f)(double)) {
     return ::rowsOf(wholeNumbers(first, last), f);
 }

@@ -9,22 +9,6 @@
 
 using namespace CommandId;
 
-namespace {
-// The xy values table as the source, filled with the rows, with as many equations as orders and those
-// orders; choosing the equation count spreads the limits evenly over the data. The overlap entry is chosen
-// where the list is enabled, for two equations or more.
-void useXyValues(Ordinax *win, const std::vector<XY> &rows, const std::vector<int> &orders,
-                 int overlapItem = 0) {
-    fill(win->xyValuesTable, rows);
-    press(win->dataSourceRadios[1]);
-    setEquationCount(win, static_cast<int>(orders.size()));
-    if (orders.size() >= 2)
-        choose(win->numOfOverlapPoints_LB, overlapItem);
-    for (size_t k = 0; k < orders.size(); k++)
-        setOrder(win, static_cast<int>(k), orders[k]);
-}
-} // namespace
-
 TEST_F(GuiTest, FitOneEquationTakesNoOverlapAndWritesNoMismatch) {
     Ordinax *win = window();
     useXyValues(win, rowsOf(wholeNumbers(1, 8), [](double x) { return x * x - 3; }), {2});

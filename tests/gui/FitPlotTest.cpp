@@ -22,11 +22,8 @@ class FitPlotTest : public GuiTest {
         win->resize(1200, 1000);
         win->mainTabs->setCurrent(3, TRUE);
         settle();
-        fill(win->xyValuesTable, rowsOf(xs, f));
-        press(win->dataSourceRadios[1]);
-        setEquationCount(win, equations);
-        for (int k = 0; k < equations; k++)
-            setOrder(win, k, 2);
+        // Equations of order 2 that share two points across each limit, as the overlap list starts.
+        useXyValues(win, rowsOf(xs, f), std::vector<int>(equations, 2), 1);
         press(win->plotBackgroundRadios[background]);
         EXPECT_TRUE(fitData(win));
         settle();

@@ -301,6 +301,16 @@ void setOrder(Ordinax *win, int row, int order) {
     EXPECT_EQ(win->fitOrders[row], order) << "equation row " << row;
 }
 
+void useXyValues(Ordinax *win, const std::vector<XY> &rows, const std::vector<int> &orders, int overlapItem) {
+    fill(win->xyValuesTable, rows);
+    press(win->dataSourceRadios[1]);
+    setEquationCount(win, static_cast<int>(orders.size()));
+    if (orders.size() >= 2)
+        choose(win->numOfOverlapPoints_LB, overlapItem);
+    for (size_t k = 0; k < orders.size(); k++)
+        setOrder(win, static_cast<int>(k), orders[k]);
+}
+
 bool fitData(Ordinax *win) {
     press(win->fitDataButton);
     return !win->fitResult.zones.empty();

@@ -93,6 +93,11 @@ void setEquationCount(Ordinax *win, int count);
 void setOrder(Ordinax *win, int row, int order);
 // Presses "    Fit data    "; true when the fit gave equations, false when it stopped (with its box).
 bool fitData(Ordinax *win);
+// The xy values table as the source, filled with the rows, with as many equations as orders and those orders;
+// choosing the equation count spreads the limits evenly over the data. With two equations or more the overlap
+// list, enabled then, gets the given entry.
+void useXyValues(Ordinax *win, const std::vector<XY> &rows, const std::vector<int> &orders,
+                 int overlapItem = 0);
 // A mouse event at point (x, y) of the main fit plot, as the plot's canvas hands it to the window.
 void mouseOnFitPlot(Ordinax *win, FXSelector type, int x, int y);
 // Drags the marker of movable limit i along the bottom of the main fit plot to the pixel of value and lets
