@@ -1,5 +1,4 @@
-// Window-test helpers: a picture opened and calibrated, the mouse and keys on it as the picture view hands
-// them to the window, and the pixels on screen.
+// Window-test helpers for the picture: opening and calibrating it, the mouse and keys on it, its pixels.
 #pragma once
 
 #include <string>

@@ -1,5 +1,4 @@
-// Window-test fixture: one FXApp per executable, a fresh main window per test in a fresh working directory,
-// and a scripted answerer for modal message boxes, file dialogs and popup menus.
+// Window-test fixture: a fresh main window per test, the answerer of its modal windows, the user's actions.
 #pragma once
 
 #include <gtest/gtest.h>

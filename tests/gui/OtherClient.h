@@ -1,5 +1,4 @@
-// Another X client inside the test program: over a connection of its own it reads the clipboard as a program
-// that pastes does, or offers bytes on it as a program that copies does.
+// Another X client in the test program: it reads or offers the clipboard over a connection of its own.
 #pragma once
 
 #include <fx.h>
