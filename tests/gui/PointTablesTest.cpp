@@ -5,7 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <cstdio>
 
 #include "CalibratedPicture.h"
 
@@ -50,7 +50,6 @@ std::string pastedByXclip(FXApp *app, const std::string &dir, const std::string 
     }
     return readFile(path);
 }
-
 } // namespace
 
 TEST_F(GuiTest, CopyingPointsPutsTabSeparatedLinesOnTheClipboard) {
