@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "app/AppInfo.h"
 #include "app/WindowPlacement.h"
@@ -11,7 +12,7 @@
 
 namespace {
 struct PageSpec {
-    const char* text;
+    const char *text;
     FXColor tint;
 };
 const PageSpec pageSpecs[4] = {
@@ -22,10 +23,12 @@ const PageSpec pageSpecs[4] = {
 };
 } // namespace
 
-Ordinax::Ordinax(FXApp* app)
-    : FXMainWindow(app, "untitled", nullptr, nullptr, DECOR_ALL, 0, 0, 900, 800) {
+Ordinax::Ordinax(FXApp *app, Clock clockSource)
+    : FXMainWindow(app, "untitled", nullptr, nullptr, DECOR_ALL, 0, 0, 900, 800),
+      motionClock(std::move(clockSource)) {
     startClock = static_cast<long>(clock());
-    for (double& limit : upperLimits) limit = -1e100;
+    for (double &limit : upperLimits)
+        limit = -1e100;
     developerMode = FXStat::exists(AppInfo::developerMarkerFile);
     setWindowTitleFor("untitled");
     directoryForUserFiles = FXSystem::getCurrentDirectory();
@@ -37,28 +40,33 @@ Ordinax::Ordinax(FXApp* app)
     menuBar = new FXMenuBar(this, LAYOUT_SIDE_TOP | LAYOUT_FILL_X);
     toolBarShell = new FXToolBarShell(this, FRAME_RAISED);
     dockSite = new FXDockSite(this, LAYOUT_SIDE_TOP | LAYOUT_FILL_X);
-    FXVerticalFrame* pageFrame = new FXVerticalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y);
+    FXVerticalFrame *pageFrame = new FXVerticalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y);
     mainTabs = new FXTabBook(pageFrame, this, CommandId::ID_MAIN_TABS, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0,
                              0, 4, 4, 4, 4);
 
-    FXTabItem** items[4] = {&imageTabItem, &xyValuesTabItem, &lmpTabItem, &curveFittingTabItem};
+    FXTabItem **items[4] = {&imageTabItem, &xyValuesTabItem, &lmpTabItem, &curveFittingTabItem};
     for (int i = 0; i < 4; i++) {
-        FXTabItem* item = new FXTabItem(mainTabs, pageSpecs[i].text, nullptr, TAB_TOP_NORMAL, 0, 0, 0, 0, 2, 2, 2, 2);
+        FXTabItem *item =
+            new FXTabItem(mainTabs, pageSpecs[i].text, nullptr, TAB_TOP_NORMAL, 0, 0, 0, 0, 2, 2, 2, 2);
         *items[i] = item;
-        if (i == 0) defaultTabColor = item->getBackColor();
+        if (i == 0)
+            defaultTabColor = item->getBackColor();
         item->setBackColor(pageSpecs[i].tint);
         if (i == 0) {
-            imagePage = new FXHorizontalFrame(mainTabs, FRAME_NONE | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0,
-                                              0, 0);
+            imagePage = new FXHorizontalFrame(mainTabs, FRAME_NONE | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0,
+                                              0, 0, 0, 0, 0);
             buildImagePage(imagePage);
         } else {
-            FXVerticalFrame* page = new FXVerticalFrame(mainTabs, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0,
-                                                        DEFAULT_SPACING, DEFAULT_SPACING, DEFAULT_SPACING,
-                                                        DEFAULT_SPACING, DEFAULT_SPACING, 4);
+            FXVerticalFrame *page =
+                new FXVerticalFrame(mainTabs, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, DEFAULT_SPACING,
+                                    DEFAULT_SPACING, DEFAULT_SPACING, DEFAULT_SPACING, DEFAULT_SPACING, 4);
             (i == 1 ? xyValuesPage : i == 2 ? lmpPage : curveFittingPage) = page;
-            if (i == 1) buildXyValuesTables(page);
-            if (i == 2) buildLmpPage(page);
-            if (i == 3) buildCurveFittingPage(page);
+            if (i == 1)
+                buildXyValuesTables(page);
+            if (i == 2)
+                buildLmpPage(page);
+            if (i == 3)
+                buildCurveFittingPage(page);
         }
     }
 
@@ -100,7 +108,7 @@ void Ordinax::create() {
     show(PLACEMENT_SCREEN);
 }
 
-void Ordinax::setWindowTitleFor(const FXString& fileName) {
+void Ordinax::setWindowTitleFor(const FXString &fileName) {
     setTitle(FXStringFormat("%s v%s - %s", AppInfo::applicationName, AppInfo::version,
                             fileName.empty() ? "untitled" : fileName.text()));
 }
@@ -158,29 +166,29 @@ bool Ordinax::loadConversionFactors() {
     conversionFactors.clear();
     conversionFactorCount = 0;
     std::vector<std::string> lines;
-    if (!readTextLines(AppInfo::conversionFactorFile, lines) || lines.empty()) return false;
+    if (!readTextLines(AppInfo::conversionFactorFile, lines) || lines.empty())
+        return false;
     conversionFactors = parseConversionFactors(lines, conversionFactorCount);
     return true;
 }
 
-long Ordinax::onRestoreGeometry(FXObject*, FXSelector, void*) {
+long Ordinax::onRestoreGeometry(FXObject *, FXSelector, void *) {
     ScreenMetrics screen = readScreenMetrics(getApp()->getDisplay());
-    WindowPlacement placement =
-        placeWindow(restoreGeometry.x, restoreGeometry.y, restoreGeometry.width, restoreGeometry.height,
-                    getRoot()->getWidth(), getRoot()->getHeight(), screen.monitorCount, screen.virtualLeft,
-                    wasMinimized);
+    WindowPlacement placement = placeWindow(
+        restoreGeometry.x, restoreGeometry.y, restoreGeometry.width, restoreGeometry.height,
+        getRoot()->getWidth(), getRoot()->getHeight(), screen.monitorCount, screen.virtualLeft, wasMinimized);
     position(placement.first.x, placement.first.y, placement.first.width, placement.first.height);
     if (placement.corrected)
         position(placement.final.x, placement.final.y, placement.final.width, placement.final.height);
     return 1;
 }
 
-long Ordinax::onMeasureLayout(FXObject*, FXSelector, void*) {
+long Ordinax::onMeasureLayout(FXObject *, FXSelector, void *) {
     imageAreaTop = imageTabItem->getHeight() + menuBar->getHeight() + toolBar->getHeight();
     return 1;
 }
 
-long Ordinax::onQuit(FXObject*, FXSelector, void*) {
+long Ordinax::onQuit(FXObject *, FXSelector, void *) {
     getApp()->exit(0);
     return 1;
 }

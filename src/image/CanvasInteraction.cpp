@@ -18,7 +18,7 @@
 using namespace CommandId;
 
 namespace {
-// The extended cursor is redrawn at most once a millisecond (FXThread::time counts nanoseconds).
+// The extended cursor is redrawn at most once a millisecond (the motion clock counts nanoseconds).
 constexpr FXlong extendedCursorInterval = 1000000;
 
 // A pixel cell as an integer; typed values beyond int are pinned far outside any picture.
@@ -342,7 +342,7 @@ void Ordinax::trackPointer(FXuint state) {
                     iy = static_cast<long long>(y) - viewOffsetY;
     if (ix >= 0 && iy >= 0 && ix < imageWidth && iy < imageHeight) {
         if (extendCursorAll_Chk->getCheck() && !pointTypeShown(pointData)) {
-            const FXlong now = FXThread::time();
+            const FXlong now = motionClock();
             if (now - extendedCursorTime > extendedCursorInterval) {
                 drawExtendedCursor(static_cast<int>(ix), static_cast<int>(iy));
                 extendedCursorTime = now;

@@ -2,12 +2,15 @@
 // options, the colour tolerance and search length fields, and picking the curve colour.
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <fxkeys.h>
 
 #include "CalibratedPicture.h"
+#include "image/PointTypeLogic.h"
 #include "tracing/CurveFollowing.h"
+#include "tracing/TracingControls.h"
 
 using namespace CommandId;
 
@@ -33,59 +36,17 @@ std::vector<uint32_t> curvePicture(int width, int height) {
     return pixels;
 }
 
-// Shows the picture as a paste does, calibrates it and moves the point type on to "Data".
-void showCalibratedCurve(Ordinax *win, int width = 200, int height = 200) {
-    win->showNewImage(curvePicture(width, height), width, height);
-    win->resetForNewImage();
-    win->setImageControlsEnabled(true);
+// Opens the curve picture and calibrates it, which moves the point type on to "Data".
+void showCalibratedCurve(Ordinax *win, const std::string &dir, int width = 200, int height = 200) {
+    loadArgbPicture(win, dir + "/curve.bmp", curvePicture(width, height), width, height);
     calibrate(win);
-    win->nextPointType = 5;
-    win->showPointType(5);
-}
-
-std::string text(Table_qvx1 *table, int row, int column) {
-    return table->getItemText(row, column).text();
 }
 
 std::vector<std::string> rowTexts(Table_qvx1 *table, int row) {
     std::vector<std::string> cells;
     for (int c = 0; c < table->getNumColumns(); c++)
-        cells.push_back(text(table, row, c));
+        cells.push_back(cell(table, row, c));
     return cells;
-}
-
-void press(Ordinax *win, FXObject *sender, FXSelector id) {
-    win->handle(sender, FXSEL(SEL_COMMAND, id), nullptr);
-}
-
-void releaseOnCurveSwatch(Ordinax *win) {
-    FXEvent event{};
-    event.type = SEL_LEFTBUTTONRELEASE;
-    win->handle(win->curveColorSwatch, FXSEL(SEL_LEFTBUTTONRELEASE, ID_CURVE_COLOR), &event);
-}
-
-// A press of the left button at image pixel (ix, iy), as the picture view hands it on.
-void clickAt(Ordinax *win, int ix, int iy, FXuint state = 0) {
-    win->setCursorPosition(windowX(win, ix), windowY(win, iy));
-    FXEvent event{};
-    event.type = SEL_LEFTBUTTONPRESS;
-    event.state = state;
-    event.code = LEFTBUTTON;
-    win->handle(win->imageView, FXSEL(SEL_LEFTBUTTONPRESS, ID_IMAGE_VIEW), &event);
-}
-
-void moveTo(Ordinax *win, int ix, int iy) {
-    win->setCursorPosition(windowX(win, ix), windowY(win, iy));
-    FXEvent event{};
-    event.type = SEL_MOTION;
-    win->handle(win->imageView, FXSEL(SEL_MOTION, ID_IMAGE_VIEW), &event);
-}
-
-void key(Ordinax *win, FXuint type, FXint code) {
-    FXEvent event{};
-    event.type = type;
-    event.code = code;
-    win->handle(win->imageView, FXSEL(type, ID_IMAGE_VIEW), &event);
 }
 
 uint32_t selectionColor(Ordinax *win) {
@@ -108,7 +69,7 @@ TEST_F(GuiTest, AutoFindCurveErrorBoxes) {
     EXPECT_EQ(modals->seen[0].caption, "Auto-find error");
     EXPECT_EQ(modals->seen[0].text, "You need an image.");
 
-    showCalibratedCurve(win);
+    showCalibratedCurve(win, workDir);
     addPoint(win, 60, static_cast<int>(curveY(60)));
     modals->expect("OK");
     command(ID_AUTO_FIND_CURVE);
@@ -128,8 +89,8 @@ TEST_F(GuiTest, AutoFindCurveErrorBoxes) {
 
 TEST_F(GuiTest, AutoFindCurveFollowsTheCurveAndRefusesTheSamePointsTwice) {
     Ordinax *win = window();
-    showCalibratedCurve(win);
-    win->numAutoFindPoints_LB->setCurrentItem(0); // " 10 "
+    showCalibratedCurve(win, workDir);
+    choose(win->numAutoFindPoints_LB, 0); // " 10 "
     addPoint(win, 30, static_cast<int>(std::lround(curveY(30))));
     addPoint(win, 170, static_cast<int>(std::lround(curveY(170))));
     command(ID_AUTO_FIND_CURVE);
@@ -166,7 +127,7 @@ TEST_F(GuiTest, AutoFindCurveFollowsTheCurveAndRefusesTheSamePointsTwice) {
 
 TEST_F(GuiTest, FailedTraceLeavesTheTwoDefiningRowsAsTheyWere) {
     Ordinax *win = window();
-    showCalibratedCurve(win);
+    showCalibratedCurve(win, workDir);
     // Far above the curve (rows 80..120): no column finds it within the search length.
     addPoint(win, 30, 30);
     addPoint(win, 170, 35);
@@ -183,8 +144,7 @@ TEST_F(GuiTest, FailedTraceLeavesTheTwoDefiningRowsAsTheyWere) {
 TEST_F(GuiTest, ProModeForcesAndDisablesAutoFind) {
     Ordinax *win = window();
     EXPECT_TRUE(win->autoFindPoint_Chk->getCheck()) << "on at the first start";
-    win->autoFindPoint_Chk->setCheck(FALSE);
-    press(win, win->autoFindPoint_Chk, ID_POINT_SEARCH);
+    toggle(win->autoFindPoint_Chk, false);
     auto searchControlsEnabled = [win](bool on) {
         for (FXRadioButton *radio : win->searchDirectionRadios)
             EXPECT_EQ(radio->isEnabled(), on);
@@ -196,16 +156,14 @@ TEST_F(GuiTest, ProModeForcesAndDisablesAutoFind) {
     };
     searchControlsEnabled(false);
 
-    win->proMode_Chk->setCheck(TRUE);
-    press(win, win->proMode_Chk, ID_PRO_MODE);
+    toggle(win->proMode_Chk, true);
     EXPECT_TRUE(win->autoFindPoint_Chk->getCheck());
     EXPECT_FALSE(win->autoFindPoint_Chk->isEnabled());
     EXPECT_TRUE(win->clearWhenDefiningNewCurveColor_Chk->getCheck());
     EXPECT_FALSE(win->clearWhenDefiningNewCurveColor_Chk->isEnabled());
     searchControlsEnabled(true);
 
-    win->proMode_Chk->setCheck(FALSE);
-    press(win, win->proMode_Chk, ID_PRO_MODE);
+    toggle(win->proMode_Chk, false);
     EXPECT_TRUE(win->autoFindPoint_Chk->isEnabled());
     EXPECT_TRUE(win->autoFindPoint_Chk->getCheck()) << "the forced state stays";
     EXPECT_TRUE(win->clearWhenDefiningNewCurveColor_Chk->isEnabled());
@@ -215,11 +173,10 @@ TEST_F(GuiTest, ProModeForcesAndDisablesAutoFind) {
 TEST_F(GuiTest, FullAutoWritesAtMostOnePointPerColumnAndGrowsTheTables) {
     Ordinax *win = window();
     const int width = 1100;
-    showCalibratedCurve(win, width, 200);
+    showCalibratedCurve(win, workDir, width, 200);
     addPoint(win, 50, 50);
-    win->proMode_Chk->setCheck(TRUE);
-    press(win, win->proMode_Chk, ID_PRO_MODE);
-    win->fullAuto_Chk->setCheck(TRUE);
+    toggle(win->proMode_Chk, true);
+    toggle(win->fullAuto_Chk, true);
     command(ID_AUTO_FIND_CURVE);
     EXPECT_TRUE(modals->seen.empty());
 
@@ -242,49 +199,66 @@ TEST_F(GuiTest, FullAutoWritesAtMostOnePointPerColumnAndGrowsTheTables) {
 }
 
 TEST_F(GuiTest, ToleranceAndSearchLengthFieldsResetOutOfRangeValues) {
+    const std::string settings = firstStartSettings();
     Ordinax *win = window();
-    EXPECT_EQ(std::string(win->colorTol_TF->getText().text()), "50");
-    EXPECT_EQ(std::string(win->lineThickness_TF->getText().text()), "30");
+    EXPECT_EQ(text(win->colorTol_TF), "50");
+    EXPECT_EQ(text(win->lineThickness_TF), "30");
     EXPECT_EQ(win->searchLengthButtons[2]->getBackColor(), presetGreen);
-
-    win->restoreColorTolerance("70");
-    EXPECT_EQ(win->toleranceButtons[1]->getBackColor(), presetGreen) << "no preset is 70: M shows";
-    EXPECT_EQ(win->readColorTolerance(), 70);
-    // A value out of range in the field: the next reading falls back to 50 and shows "M" again.
-    press(win, win->toleranceButtons[2], ID_COLOR_TOLERANCE);
-    win->colorTol_TF->setText("150");
-    EXPECT_EQ(win->readColorTolerance(), 50);
-    EXPECT_EQ(std::string(win->colorTol_TF->getText().text()), "50");
-    EXPECT_EQ(win->toleranceButtons[1]->getBackColor(), presetGreen);
-    EXPECT_EQ(win->toleranceButtons[2]->getBackColor(), win->buttonNormalColor);
-
-    press(win, win->toleranceButtons[0], ID_COLOR_TOLERANCE);
-    EXPECT_EQ(std::string(win->colorTol_TF->getText().text()), "25");
+    press(win->toleranceButtons[0]);
+    EXPECT_EQ(text(win->colorTol_TF), "25");
     EXPECT_EQ(win->toleranceButtons[0]->getBackColor(), presetGreen);
+    press(win->searchLengthButtons[4]);
+    EXPECT_EQ(text(win->lineThickness_TF), "100");
 
-    press(win, win->searchLengthButtons[4], ID_SEARCH_LENGTH);
-    EXPECT_EQ(win->readSearchLength(), 100);
-    win->lineThickness_TF->setText("abc");
-    EXPECT_EQ(win->readSearchLength(), 30);
-    EXPECT_EQ(win->searchLengthButtons[2]->getBackColor(), presetGreen);
-    EXPECT_EQ(win->searchLengthButtons[4]->getBackColor(), win->buttonNormalColor);
+    // A data file brings the fields' texts; the next click reads them, and a value out of range falls back
+    // to the middle preset, which shows.
+    loadTestPicture(win, workDir);
+    struct Case {
+        const char *tolerance, *length; // as the file holds them
+        int readTolerance, readLength;
+        int tolerancePreset, lengthPreset; // the green preset buttons
+    } cases[] = {
+        {"70", "50", 70, 50, 1 /* no preset is 70: M */, 3},
+        {"150", "7", 50, 30, 1, 2},
+        {"100", "abc", 100, 30, 2, 2},
+    };
+    int clicks = 0;
+    for (const Case &c : cases) {
+        writeFile("fields.odx", withSetting(withSetting(settings, "<colorTol_TF>", c.tolerance),
+                                            "<lineThickness_TF>", c.length));
+        modals->expect(workDir + "/fields.odx");
+        command(ID_OPEN_DATA_FILE);
+        pressOnPicture(win, 10 + 10 * clicks++, 10);
+        EXPECT_EQ(win->colorTolerance, c.readTolerance) << c.tolerance;
+        EXPECT_EQ(win->searchLength, c.readLength) << c.length;
+        EXPECT_EQ(text(win->colorTol_TF), std::to_string(c.readTolerance));
+        EXPECT_EQ(text(win->lineThickness_TF), std::to_string(c.readLength));
+        for (int i = 0; i < tolerancePresetCount; i++)
+            EXPECT_EQ(win->toleranceButtons[i]->getBackColor(),
+                      i == c.tolerancePreset ? presetGreen : win->buttonNormalColor)
+                << c.tolerance << " " << i;
+        for (int i = 0; i < searchLengthPresetCount; i++)
+            EXPECT_EQ(win->searchLengthButtons[i]->getBackColor(),
+                      i == c.lengthPreset ? presetGreen : win->buttonNormalColor)
+                << c.length << " " << i;
+    }
 }
 
 TEST_F(GuiTest, DirectionAndLocationRadios) {
     Ordinax *win = window();
-    showCalibratedCurve(win);
-    press(win, win->searchDirectionRadios[2], ID_SEARCH_DIRECTION);
+    showCalibratedCurve(win, workDir);
+    press(win->searchDirectionRadios[2]);
     EXPECT_EQ(win->searchDirection, 2);
     for (int i = 0; i < 4; i++)
         EXPECT_EQ(win->searchDirectionRadios[i]->getCheck(), i == 2);
     EXPECT_EQ(win->searchSettings().direction, 2);
 
-    press(win, win->pickLocationRadios[1], ID_PICK_LOCATION);
+    press(win->pickLocationRadios[1]);
     EXPECT_EQ(win->pickLocation, 1);
     EXPECT_EQ(win->pickLocationRadios[1]->getBackColor(), FXRGB(255, 255, 0));
     EXPECT_TRUE(win->pickLocationRadios[1]->getCheck());
     EXPECT_FALSE(win->pickLocationRadios[0]->getCheck());
-    win->resetForNewImage();
+    showCalibratedCurve(win, workDir);
     EXPECT_EQ(win->pickLocation, 0) << "a new picture picks the middle again";
     EXPECT_EQ(win->pickLocationRadios[1]->getBackColor(), win->buttonNormalColor);
 }
@@ -292,35 +266,35 @@ TEST_F(GuiTest, DirectionAndLocationRadios) {
 TEST_F(GuiTest, PickingTheCurveColour) {
     Ordinax *win = window();
     modals->expect("OK");
-    releaseOnCurveSwatch(win);
+    clickCurveSwatch(win);
     ASSERT_EQ(modals->seen.size(), 1u);
     EXPECT_EQ(modals->seen[0].caption, "Color definition");
     EXPECT_EQ(modals->seen[0].text, "You must first have an image and define the axis.");
 
-    win->showNewImage(curvePicture(200, 200), 200, 200);
-    win->resetForNewImage();
-    win->setImageControlsEnabled(true);
+    // The curve picture with a red strip at the bottom left.
+    std::vector<uint32_t> pixels = curvePicture(200, 200);
+    std::fill(pixels.begin() + 190 * 200, pixels.begin() + 190 * 200 + 40, 0xFFC81E1E);
+    loadArgbPicture(win, workDir + "/curve.bmp", pixels, 200, 200);
     modals->expect("OK");
-    releaseOnCurveSwatch(win);
+    clickCurveSwatch(win);
     ASSERT_EQ(modals->seen.size(), 2u);
     EXPECT_EQ(modals->seen[1].text, "You must first define the axis.");
 
     calibrate(win);
-    win->nextPointType = 5;
-    win->showPointType(5);
     addPoint(win, 60, 60);
     const std::vector<std::string> row = rowTexts(win->curvePointsTable, 0);
 
     // Started by the swatch itself; cancelled with the data it cleared brought back.
-    win->clearWhenDefiningNewCurveColor_Chk->setCheck(TRUE);
+    toggle(win->clearWhenDefiningNewCurveColor_Chk, true);
     FXEvent event{};
     event.type = SEL_LEFTBUTTONRELEASE;
     win->curveColorSwatch->handle(win->curveColorSwatch, FXSEL(SEL_LEFTBUTTONRELEASE, 0), &event);
     EXPECT_TRUE(win->colorPickMode);
     EXPECT_EQ(win->imageView->getDefaultCursor(), win->colourPickCursor.get());
     EXPECT_TRUE(win->curvePointsTable->isCellEmpty(0, 3));
-    win->showCurveColor(0xFF102030);
-    releaseOnCurveSwatch(win);
+    moveOnPicture(win, 10, 10);
+    EXPECT_EQ(win->curveColor(), white) << "the swatch shows the pixel under the pointer";
+    clickCurveSwatch(win);
     EXPECT_FALSE(win->colorPickMode);
     EXPECT_EQ(rowTexts(win->curvePointsTable, 0), row);
     EXPECT_EQ(win->curveColor(), black);
@@ -328,13 +302,13 @@ TEST_F(GuiTest, PickingTheCurveColour) {
     EXPECT_NE(win->imageView->getDefaultCursor(), win->colourPickCursor.get());
 
     // Completed by a click on the picture; unchecked, the data stays.
-    win->clearWhenDefiningNewCurveColor_Chk->setCheck(FALSE);
-    releaseOnCurveSwatch(win);
+    toggle(win->clearWhenDefiningNewCurveColor_Chk, false);
+    clickCurveSwatch(win);
     EXPECT_EQ(rowTexts(win->curvePointsTable, 0), row);
-    win->completeColorPick(0xFFC81E1E);
+    pressOnPicture(win, 20, 190);
     EXPECT_FALSE(win->colorPickMode);
     EXPECT_EQ(win->curveColor(), 0xFFC81E1Eu);
-    EXPECT_EQ(std::string(win->curveColorSwatch->getText().text()), "200   30   30");
+    EXPECT_EQ(text(win->curveColorSwatch), "200   30   30");
     EXPECT_EQ(win->curveColorSwatch->getTextColor(), FXRGB(255, 255, 255));
     EXPECT_EQ(win->searchRed, 200);
     EXPECT_EQ(win->searchGreen, 30);
@@ -345,30 +319,28 @@ TEST_F(GuiTest, PickingTheCurveColour) {
 
 TEST_F(GuiTest, ClickSnapsToTheCurveAlongTheScanDirection) {
     Ordinax *win = window();
-    showCalibratedCurve(win);
+    showCalibratedCurve(win, workDir);
     const int curve = static_cast<int>(std::lround(curveY(80.5)));
-    clickAt(win, 80, curve + 12); // below the curve, searching upwards
+    pressOnPicture(win, 80, curve + 12); // below the curve, searching upwards
     ASSERT_EQ(win->lastPointRow(), 0);
     EXPECT_LE(distanceFromCurve(win, 0), 1.0);
     EXPECT_EQ(win->curvePointsTable->getCellInt(0, 3), windowX(win, 80));
     EXPECT_EQ(selectionColor(win), 0xFF00FF00u);
 
-    clickAt(win, 120, 20); // nothing within the search length
+    pressOnPicture(win, 120, 20); // nothing within the search length
     EXPECT_EQ(win->lastPointRow(), 0) << "a click the search cannot place adds nothing";
     EXPECT_EQ(selectionColor(win), 0xFFFFFF00u);
 
-    win->lineThickness_TF->setText("7"); // out of range: the click reads 30
-    press(win, win->searchDirectionRadios[1], ID_SEARCH_DIRECTION);
-    clickAt(win, 140, static_cast<int>(std::lround(curveY(140.5))) - 25);
+    press(win->searchDirectionRadios[1]);
+    pressOnPicture(win, 140, static_cast<int>(std::lround(curveY(140.5))) - 25);
     EXPECT_EQ(win->lastPointRow(), 1) << "found downwards within 30 pixels";
-    EXPECT_EQ(std::string(win->lineThickness_TF->getText().text()), "30");
 
-    clickAt(win, 160, 20, CONTROLMASK);
+    pressOnPicture(win, 160, 20, CONTROLMASK);
     ASSERT_EQ(win->lastPointRow(), 2) << "Control places the point at the pointer";
     EXPECT_EQ(win->curvePointsTable->getCellInt(2, 4), windowY(win, 20));
     EXPECT_EQ(selectionColor(win), 0xFFFFFF00u) << "white is not the curve colour";
 
-    moveTo(win, 10, 10);
+    moveOnPicture(win, 10, 10);
     EXPECT_EQ(selectionColor(win), white) << "the motion shows the pixel under the pointer";
 }
 
@@ -377,61 +349,52 @@ TEST_F(GuiTest, ColourPickTakesTheClickedPixelAndAddsNoPoint) {
     std::vector<uint32_t> pixels = curvePicture(200, 200);
     for (int x = 0; x < 40; x++)
         pixels[static_cast<size_t>(170) * 200 + x] = 0xFF2040C0;
-    win->showNewImage(std::move(pixels), 200, 200);
-    win->resetForNewImage();
-    win->setImageControlsEnabled(true);
+    loadArgbPicture(win, workDir + "/curve.bmp", pixels, 200, 200);
     calibrate(win);
-    win->nextPointType = 5;
-    win->showPointType(5);
 
-    releaseOnCurveSwatch(win);
-    moveTo(win, 20, 170);
+    clickCurveSwatch(win);
+    moveOnPicture(win, 20, 170);
     EXPECT_EQ(win->curveColor(), 0xFF2040C0u) << "the swatch follows the pointer while picking";
     EXPECT_EQ(win->searchBlue, 0) << "the search colour waits for the click";
-    clickAt(win, 20, 170);
+    pressOnPicture(win, 20, 170);
     EXPECT_FALSE(win->colorPickMode);
     EXPECT_EQ(win->searchBlue, 0xC0);
     EXPECT_EQ(win->lastPointRow(), -1);
 
-    clickAt(win, 10, 180); // the search finds the new colour upwards
+    pressOnPicture(win, 10, 180); // the search finds the new colour upwards
     ASSERT_EQ(win->lastPointRow(), 0);
     EXPECT_EQ(win->curvePointsTable->getCellInt(0, 4), windowY(win, 170));
 }
 
 TEST_F(GuiTest, ProModeTracesAfterTheSecondPointAndShiftEndsIt) {
     Ordinax *win = window();
-    showCalibratedCurve(win);
-    win->proMode_Chk->setCheck(TRUE);
-    press(win, win->proMode_Chk, ID_PRO_MODE);
-    win->numAutoFindPoints_LB->setCurrentItem(0);
-    clickAt(win, 30, static_cast<int>(std::lround(curveY(30.5))) + 5);
+    showCalibratedCurve(win, workDir);
+    toggle(win->proMode_Chk, true);
+    choose(win->numAutoFindPoints_LB, 0);
+    pressOnPicture(win, 30, static_cast<int>(std::lround(curveY(30.5))) + 5);
     EXPECT_EQ(win->lastPointRow(), 0);
-    clickAt(win, 170, static_cast<int>(std::lround(curveY(170.5))) + 5);
+    pressOnPicture(win, 170, static_cast<int>(std::lround(curveY(170.5))) + 5);
     EXPECT_GE(win->lastPointRow(), 9) << "the second point ran Auto-find curve";
     EXPECT_FALSE(win->lastTracePair.second.empty());
 
-    key(win, SEL_KEYPRESS, KEY_Shift_L);
+    pressKeyOnPicture(win, KEY_Shift_L);
     EXPECT_TRUE(win->stepMode);
     EXPECT_FALSE(win->proMode_Chk->getCheck());
     EXPECT_TRUE(win->autoFindPoint_Chk->isEnabled());
     EXPECT_EQ(win->pointSearchGroup->getBackColor(), FXRGB(200, 200, 255));
     EXPECT_EQ(win->searchDirectionRadios[0]->getBackColor(), FXRGB(200, 200, 255));
-    key(win, SEL_KEYRELEASE, KEY_Shift_L);
+    releaseKeyOnPicture(win, KEY_Shift_L);
     EXPECT_EQ(win->pointSearchGroup->getBackColor(), win->buttonNormalColor);
     EXPECT_EQ(win->searchLengthButtons[2]->getBackColor(), presetGreen) << "the preset keeps its colour";
 }
 
 TEST_F(GuiTest, PictureMenuRunsAutoFindCurve) {
     Ordinax *win = window();
-    showCalibratedCurve(win);
+    showCalibratedCurve(win, workDir);
     addPoint(win, 30, static_cast<int>(std::lround(curveY(30))));
     addPoint(win, 170, static_cast<int>(std::lround(curveY(170))));
     modals->expect("Auto-find curve");
-    FXEvent event{};
-    event.type = SEL_RIGHTBUTTONRELEASE;
-    event.root_x = win->getX() + 400;
-    event.root_y = win->getY() + 300;
-    win->handle(win->imageView, FXSEL(SEL_RIGHTBUTTONRELEASE, ID_IMAGE_VIEW), &event);
+    rightClick(win, win->imageView, ID_IMAGE_VIEW);
     ASSERT_EQ(modals->seen.size(), 1u);
     EXPECT_GT(win->lastPointRow(), 10) << "the enabled entry traced the curve";
 }
@@ -443,27 +406,41 @@ TEST_F(GuiTest, DegeneratePicturesTraceNothing) {
         uint32_t color;
     };
     for (const Case &c : {Case{1, 200, black}, Case{200, 1, black}, Case{200, 200, black}}) {
-        win->showNewImage(std::vector<uint32_t>(static_cast<size_t>(c.width) * c.height, c.color), c.width,
-                          c.height);
-        win->resetForNewImage();
-        win->setImageControlsEnabled(true);
-        calibrate(win);
-        win->nextPointType = 5;
-        win->showPointType(5);
-        addPoint(win, 0, 0);
-        addPoint(win, 150, 100);
+        loadArgbPicture(win, workDir + "/degenerate.bmp",
+                        std::vector<uint32_t>(static_cast<size_t>(c.width) * c.height, c.color), c.width,
+                        c.height);
+        // The axis ends clicked at the picture's corners, which moves the point type on to "Data"; then the
+        // axes of the other tests typed over them, and two points reaching past the picture typed and
+        // calculated.
+        pressOnPicture(win, 0, c.height - 1, CONTROLMASK);
+        pressOnPicture(win, c.width - 1, c.height - 1, CONTROLMASK);
+        pressOnPicture(win, 0, 0, CONTROLMASK);
+        ASSERT_TRUE(win->pointTypeRadios[pointData]->getCheck());
+        typeAxisValues(win);
+        for (const auto &[table, row, ix, iy] :
+             {std::tuple{win->xAxisTable, 0, 20, 130}, std::tuple{win->yAxisTable, 0, 20, 130},
+              std::tuple{win->xAxisTable, 1, 180, 130}, std::tuple{win->yAxisTable, 1, 20, 10}}) {
+            table->setCellText(row, 1, FXStringFormat("%d", windowX(win, ix)));
+            table->setCellText(row, 2, FXStringFormat("%d", windowY(win, iy)));
+        }
+        for (const auto &[row, ix, iy] : {std::tuple{0, 0, 0}, std::tuple{1, 150, 100}}) {
+            win->curvePointsTable->setCellText(row, 3, FXStringFormat("%d", windowX(win, ix)));
+            win->curvePointsTable->setCellText(row, 4, FXStringFormat("%d", windowY(win, iy)));
+        }
+        press(win->recalDataButton);
+        ASSERT_EQ(win->lastPointRow(), 1);
         const std::vector<std::string> second = rowTexts(win->curvePointsTable, 1);
         command(ID_AUTO_FIND_CURVE);
         EXPECT_EQ(rowTexts(win->curvePointsTable, 1), second) << c.width << " x " << c.height;
         EXPECT_EQ(win->lastPointRow(), 1);
 
         // Every pixel of the last picture matches: each column's run is too long to be the curve.
-        win->proMode_Chk->setCheck(TRUE);
-        win->fullAuto_Chk->setCheck(TRUE);
+        toggle(win->proMode_Chk, true);
+        toggle(win->fullAuto_Chk, true);
         command(ID_AUTO_FIND_CURVE);
         EXPECT_EQ(win->lastPointRow(), -1) << c.width << " x " << c.height;
-        win->proMode_Chk->setCheck(FALSE);
-        win->fullAuto_Chk->setCheck(FALSE);
+        toggle(win->proMode_Chk, false);
+        toggle(win->fullAuto_Chk, false);
     }
     EXPECT_TRUE(modals->seen.empty());
 }

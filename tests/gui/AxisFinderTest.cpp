@@ -19,42 +19,25 @@ void loadPlot(Ordinax *win, const std::string &dir, int xLength = 250, int yLeng
         pixels[cornerY * w + x] = FXRGB(0, 0, 0);
     for (int y = cornerY - yLength + 1; y <= cornerY; y++)
         pixels[y * w + cornerX] = FXRGB(0, 0, 0);
-    const std::string path = dir + "/plot.bmp";
-    {
-        FXFileStream out;
-        ASSERT_TRUE(out.open(path.c_str(), FXStreamSave));
-        ASSERT_TRUE(fxsaveBMP(out, pixels.data(), w, h));
-    }
-    ASSERT_TRUE(win->loadImageFile(path.c_str()));
-    win->autoFindPoint_Chk->setCheck(FALSE);
-}
-
-std::string text(Table_qvx1 *table, int row, int column) {
-    return table->getItemText(row, column).text();
+    loadPictureFile(win, dir + "/plot.bmp", pixels, w, h);
+    toggle(win->autoFindPoint_Chk, false);
 }
 
 // The pixel cells of a row of an axis table, "x y".
 std::string pixelCells(Table_qvx1 *table, int row) {
-    return text(table, row, XPixelsColumn) + " " + text(table, row, YPixelsColumn);
+    return cell(table, row, XPixelsColumn) + " " + cell(table, row, YPixelsColumn);
 }
 
 std::string windowPoint(Ordinax *win, int ix, int iy) {
     return std::to_string(windowX(win, ix)) + " " + std::to_string(windowY(win, iy));
 }
 
-// Which point-type radios are checked and which enabled, origin first.
-std::string radios(Ordinax *win) {
-    std::string shown;
-    for (FXRadioButton *radio : win->pointTypeRadios)
-        shown += std::string(radio->getCheck() ? "c" : "-") + (radio->isEnabled() ? "e " : "- ");
-    return shown;
-}
 } // namespace
 
 TEST_F(GuiTest, AxisAutoFindRecordsBothEndsOnTheLastPixelOfTheAxisLines) {
     Ordinax *win = window();
     loadPlot(win, workDir);
-    win->autoFindAxisMaxXY_Chk->setCheck(TRUE);
+    toggle(win->autoFindAxisMaxXY_Chk, true);
     const int direction = win->searchDirection;
 
     pressOnPicture(win, cornerX, cornerY);
@@ -63,9 +46,9 @@ TEST_F(GuiTest, AxisAutoFindRecordsBothEndsOnTheLastPixelOfTheAxisLines) {
     EXPECT_EQ(pixelCells(win->yAxisTable, AxisMinRow), windowPoint(win, cornerX, cornerY));
     EXPECT_EQ(pixelCells(win->xAxisTable, AxisMaxRow), windowPoint(win, cornerX + 249, cornerY));
     EXPECT_EQ(pixelCells(win->yAxisTable, AxisMaxRow), windowPoint(win, cornerX, cornerY - 179));
-    EXPECT_EQ(radios(win), "-- -- -- -- ce ");
+    EXPECT_EQ(pointTypeRadioStates(win), "-- -- -- -- ce ");
     for (int axis : {AxisX, AxisY}) {
-        EXPECT_EQ(std::string(win->axisAngleFields[axis]->getText().text()), axis == AxisX ? "0" : "90");
+        EXPECT_EQ(text(win->axisAngleFields[axis]), axis == AxisX ? "0" : "90");
         EXPECT_EQ(win->axisAngleFields[axis]->getBackColor(), FXRGB(0, 255, 0));
     }
     EXPECT_TRUE(win->autoFindAxisMaxXY_Chk->getCheck());
@@ -80,8 +63,8 @@ TEST_F(GuiTest, AxisAutoFindRecordsBothEndsOnTheLastPixelOfTheAxisLines) {
     win->yAxisTable->setCellText(AxisMinRow, RealValueColumn, "0");
     win->yAxisTable->setCellText(AxisMaxRow, RealValueColumn, "100");
     pressOnPicture(win, cornerX + 249, cornerY - 179);
-    EXPECT_EQ(text(win->curvePointsTable, 0, 0), "10.0000");
-    EXPECT_EQ(text(win->curvePointsTable, 0, 1), "100.000");
+    EXPECT_EQ(cell(win->curvePointsTable, 0, 0), "10.0000");
+    EXPECT_EQ(cell(win->curvePointsTable, 0, 1), "100.000");
 }
 
 TEST_F(GuiTest, AxisAutoFindFailureWarnsUnticksTheBoxAndKeepsTheCornerWhenItCan) {
@@ -99,7 +82,7 @@ TEST_F(GuiTest, AxisAutoFindFailureWarnsUnticksTheBoxAndKeepsTheCornerWhenItCan)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         loadPlot(win, workDir, c.xLength, c.yLength);
-        win->autoFindAxisMaxXY_Chk->setCheck(TRUE);
+        toggle(win->autoFindAxisMaxXY_Chk, true);
         const size_t seenBefore = modals->seen.size();
         modals->expect("OK");
         pressOnPicture(win, cornerX, c.clickY);
@@ -113,7 +96,7 @@ TEST_F(GuiTest, AxisAutoFindFailureWarnsUnticksTheBoxAndKeepsTheCornerWhenItCan)
         EXPECT_EQ(pixelCells(win->xAxisTable, AxisMaxRow), " ");
         EXPECT_EQ(pixelCells(win->yAxisTable, AxisMaxRow), " ");
         for (FXTextField *field : win->axisAngleFields)
-            EXPECT_EQ(std::string(field->getText().text()), "");
+            EXPECT_EQ(text(field), "");
         // The picture shows the marker of the corner kept and of nothing else.
         const bool kept = c.code != 0;
         const std::vector<uint32_t> shown = screenPixels(win);
@@ -122,29 +105,29 @@ TEST_F(GuiTest, AxisAutoFindFailureWarnsUnticksTheBoxAndKeepsTheCornerWhenItCan)
                   pixelAt(win->cleanPixels, win, cornerX + 249, cornerY));
         EXPECT_EQ(pixelCells(win->xAxisTable, AxisMinRow), kept ? windowPoint(win, cornerX, c.clickY) : " ");
         EXPECT_EQ(pixelCells(win->yAxisTable, AxisMinRow), kept ? windowPoint(win, cornerX, c.clickY) : " ");
-        EXPECT_EQ(radios(win), kept ? "-- ce -- -- -- " : "ce -- -- -- -- ");
+        EXPECT_EQ(pointTypeRadioStates(win), kept ? "-- ce -- -- -- " : "ce -- -- -- -- ");
     }
 
     // After a kept corner the user goes on by hand: the next two clicks are Max X and Max Y.
     loadPlot(win, workDir, 250, 99);
-    win->autoFindAxisMaxXY_Chk->setCheck(TRUE);
+    toggle(win->autoFindAxisMaxXY_Chk, true);
     modals->expect("OK");
     pressOnPicture(win, cornerX, cornerY);
     pressOnPicture(win, cornerX + 200, cornerY);
     pressOnPicture(win, cornerX, cornerY - 150);
     EXPECT_EQ(pixelCells(win->xAxisTable, AxisMaxRow), windowPoint(win, cornerX + 200, cornerY));
     EXPECT_EQ(pixelCells(win->yAxisTable, AxisMaxRow), windowPoint(win, cornerX, cornerY - 150));
-    EXPECT_EQ(radios(win), "-- -- -- -- ce ");
+    EXPECT_EQ(pointTypeRadioStates(win), "-- -- -- -- ce ");
 }
 
 TEST_F(GuiTest, TurnOnAutoFindAxisTicksTheBoxWithEveryNewPicture) {
     Ordinax *win = window();
-    win->turnOnAutoFindAxisWithNewImage_Chk->setCheck(FALSE);
-    win->autoFindAxisMaxXY_Chk->setCheck(FALSE);
+    toggle(win->turnOnAutoFindAxisWithNewImage_Chk, false);
+    toggle(win->autoFindAxisMaxXY_Chk, false);
     loadPlot(win, workDir);
     EXPECT_FALSE(win->autoFindAxisMaxXY_Chk->getCheck());
 
-    win->turnOnAutoFindAxisWithNewImage_Chk->setCheck(TRUE);
+    toggle(win->turnOnAutoFindAxisWithNewImage_Chk, true);
     loadPlot(win, workDir);
     EXPECT_TRUE(win->autoFindAxisMaxXY_Chk->getCheck());
     // A failure unticks it even with the option on; the next picture ticks it again.

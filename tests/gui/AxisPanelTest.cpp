@@ -2,7 +2,7 @@
 // sanity warnings, the keyboard walk through the axis tables and clearing with a new picture.
 #include <fxkeys.h>
 
-#include "GuiFixture.h"
+#include "CalibratedPicture.h"
 
 using namespace CommandId;
 
@@ -18,43 +18,26 @@ void defineAxis(Table_qvx1 *table, int pixelColumn, const char *minValue, int mi
     }
 }
 
-// X: 0 at x 100, 10 at x 300. Y: 0 at y 400, 100 at y 200 (pixel y grows downwards).
-void defineLinearAxes(Ordinax *win) {
-    defineAxis(win->xAxisTable, 1, "0", 100, "10", 300);
-    defineAxis(win->yAxisTable, 2, "0", 400, "100", 200);
-}
-
-void addPoint(Ordinax *win, int row, const char *x, const char *y) {
+// Types the pixel cells of a row of "Curve points".
+void typePoint(Ordinax *win, int row, const char *x, const char *y) {
     win->curvePointsTable->setCellText(row, 3, x);
     win->curvePointsTable->setCellText(row, 4, y);
-}
-
-std::string cell(Table_qvx1 *table, int row, int column) {
-    return table->cellString(row, column);
 }
 
 void clickScale(Ordinax *win, FXRadioButton *radio) {
     win->handle(radio, FXSEL(SEL_COMMAND, ID_AXIS_SCALE_TYPE), (void *)1);
 }
-
-void pressKey(Table_qvx1 *table, FXuint code, FXuint state = 0) {
-    FXEvent event;
-    event.type = SEL_KEYPRESS;
-    event.code = code;
-    event.state = state;
-    table->handle(table, FXSEL(SEL_KEYPRESS, 0), &event);
-}
 } // namespace
 
 TEST_F(GuiTest, ExpEntryBecomesItsValueWithTheEntryAsTip) {
     Ordinax *win = window();
-    defineLinearAxes(win);
+    loadTestPicture(win, workDir);
+    calibrate(win);
     EXPECT_EQ(std::string(win->xAxisTable->getCellTip(1, 0).text()),
               "You can enter the value as \"exp(2.1)\" for e^2.1");
     win->xAxisTable->setItemText(1, 0, "  EXP(2.1) ", TRUE);
-    win->currentPositionTable->setCellText(0, 1, "300");
-    win->currentPositionTable->setCellText(1, 1, "300");
-    win->showCursorPosition();
+    // The pointer on the x-axis end, halfway up the y-axis.
+    moveOnPicture(win, 180, 70);
     EXPECT_EQ(cell(win->xAxisTable, 1, 0), "8.166170e+00");
     EXPECT_EQ(std::string(win->xAxisTable->getCellTip(1, 0).text()), "exp(2.1)");
     EXPECT_EQ(cell(win->currentPositionTable, 0, 0), "8.1662");
@@ -93,18 +76,24 @@ TEST_F(GuiTest, CurvePointsGetTheirValuesFromTheAxes) {
         {"equal pixels", false, false, false, "0", "10", 100, "100", "nan", "50.500"},
     };
     Ordinax *win = window();
-    win->setNumericFormatDependingOnAxisScaling->setCheck(FALSE);
+    loadTestPicture(win, workDir);
+    toggle(win->setNumericFormatDependingOnAxisScaling, false);
     for (const Case &c : cases) {
+        // The point is typed once the axes are set, so that only "Recal data" calculates it.
+        typePoint(win, 0, "", "");
         defineAxis(win->xAxisTable, 1, c.xMin, 100, c.xMax, c.xMaxPixel);
         defineAxis(win->yAxisTable, 2, "1", 400, "100", 200);
-        win->axisScaleType[0] = c.xLog ? 1 : 0;
-        win->axisScaleType[1] = 0;
-        win->numberFormatType[0] = win->numberFormatType[1] = 0;
-        win->arrheniusCheck->setCheck(c.arrhenius);
-        win->handle(win->arrheniusCheck, FXSEL(SEL_COMMAND, ID_ARRHENIUS), nullptr);
-        win->roundXvalueToNearestInteger_Chk->setCheck(c.round);
-        addPoint(win, 0, c.x, "300.0000");
-        EXPECT_TRUE(win->transformRow(0, true)) << c.name;
+        for (FXRadioButton *decimal : win->decimalRadios)
+            win->handle(decimal, FXSEL(SEL_COMMAND, ID_NUMBER_FORMAT), (void *)1);
+        // "Arrhenius" sets the scales itself and holds them while it is on.
+        toggle(win->arrheniusCheck, c.arrhenius);
+        if (!c.arrhenius) {
+            clickScale(win, c.xLog ? win->logRadios[0] : win->linearRadios[0]);
+            clickScale(win, win->linearRadios[1]);
+        }
+        toggle(win->roundXvalueToNearestInteger_Chk, c.round);
+        typePoint(win, 0, c.x, "300.0000");
+        press(win->recalDataButton);
         EXPECT_EQ(cell(win->curvePointsTable, 0, 0), c.xValue) << c.name;
         EXPECT_EQ(cell(win->curvePointsTable, 0, 1), c.yValue) << c.name;
         EXPECT_EQ(win->linearRadios[0]->isEnabled(), !c.arrhenius) << c.name;
@@ -135,15 +124,19 @@ TEST_F(GuiTest, BadAxisValuesGiveTheAxisErrorAndNoValues) {
         {"-5", true, positive, "-5"},
         {"0", true, positive, "0"},
     };
+    loadTestPicture(win, workDir);
     for (const Case &c : cases) {
+        // The points are typed once the axes are set, so that only "Recal data" calculates them.
+        typePoint(win, 0, "", "");
+        typePoint(win, 1, "", "");
+        clickScale(win, c.log ? win->logRadios[0] : win->linearRadios[0]);
         defineAxis(win->xAxisTable, 1, "1", 100, c.typed.c_str(), 300);
         defineAxis(win->yAxisTable, 2, "0", 400, "100", 200);
-        win->axisScaleType[0] = c.log ? 1 : 0;
-        addPoint(win, 0, "200", "300");
-        addPoint(win, 1, "250", "300");
+        typePoint(win, 0, "200", "300");
+        typePoint(win, 1, "250", "300");
         modals->seen.clear();
         modals->expect("OK");
-        win->handle(win->recalDataButton, FXSEL(SEL_COMMAND, ID_RECAL_DATA), nullptr);
+        press(win->recalDataButton);
         ASSERT_EQ(modals->seen.size(), 1u) << c.typed;
         EXPECT_EQ(modals->seen[0].caption, "Axis error");
         EXPECT_EQ(modals->seen[0].text, c.message) << c.typed;
@@ -157,14 +150,17 @@ TEST_F(GuiTest, BadAxisValuesGiveTheAxisErrorAndNoValues) {
 
 TEST_F(GuiTest, SwitchingAxesTwiceRestoresEverything) {
     Ordinax *win = window();
+    loadTestPicture(win, workDir);
     defineAxis(win->xAxisTable, 1, "1", 100, "1000", 300);
     defineAxis(win->yAxisTable, 2, "5", 400, "0.5", 200);
     clickScale(win, win->logRadios[0]);
-    win->setNumericFormatDependingOnAxisScaling->setCheck(FALSE);
+    toggle(win->setNumericFormatDependingOnAxisScaling, false);
     win->handle(win->decimalRadios[0], FXSEL(SEL_COMMAND, ID_NUMBER_FORMAT), (void *)1);
     win->handle(win->scientificRadios[1], FXSEL(SEL_COMMAND, ID_NUMBER_FORMAT), (void *)1);
     win->xAxisTable->setCellText(0, 0, "exp(0)");
-    ASSERT_TRUE(win->validateAxisTables());
+    // A motion over the picture reads the axes, which turns the exp() entry into its value.
+    moveOnPicture(win, 10, 10);
+    ASSERT_EQ(cell(win->xAxisTable, 0, 0), "1.000000e+00");
 
     auto snapshot = [win]() {
         std::vector<std::string> s;
@@ -198,29 +194,37 @@ TEST_F(GuiTest, SwitchingAxesTwiceRestoresEverything) {
 
 TEST_F(GuiTest, SanityWarningsShowOnceEachAndUseUpTheClick) {
     Ordinax *win = window();
-    defineAxis(win->xAxisTable, 1, "1", 100, "1000", 300); // looks logarithmic on a linear axis
-    defineAxis(win->yAxisTable, 2, "10", 400, "5", 200);   // reversed
+    loadTestPicture(win, workDir);
+    clickAxisEnds(win);
+    // X from 1 to 1000 looks logarithmic on a linear axis; Y from 10 down to 5 is reversed.
+    typeAxisValues(win, "1", "1000", "10", "5");
     modals->expect("OK");
-    EXPECT_TRUE(win->checkAxisSanity());
+    addPoint(win, 60, 60);
     ASSERT_EQ(modals->seen.size(), 1u);
     EXPECT_EQ(modals->seen[0].caption, "Axis scaling options");
     EXPECT_EQ(modals->seen[0].text,
               "Check your X-axis linear/log scaling.\n\n\nThese settings are allowed but might not be "
               "what you intended.\n\nYou can disable this warning in the \"Options\" menu.");
+    EXPECT_EQ(win->lastPointRow(), -1) << "the warning used up the click";
     modals->expect("OK");
-    EXPECT_TRUE(win->checkAxisSanity());
+    addPoint(win, 60, 60);
     ASSERT_EQ(modals->seen.size(), 2u);
     EXPECT_EQ(modals->seen[1].caption, "Y-axis definition warning");
-    EXPECT_FALSE(win->checkAxisSanity());
+    EXPECT_EQ(win->lastPointRow(), -1);
+    addPoint(win, 60, 60);
     EXPECT_EQ(modals->seen.size(), 2u);
+    EXPECT_EQ(win->lastPointRow(), 0) << "both warnings shown, the click adds its point";
 
     // A change of scale type arms both warnings again; the log X axis now passes the scaling check.
     clickScale(win, win->logRadios[0]);
     modals->expect("OK");
-    EXPECT_TRUE(win->checkAxisSanity());
+    addPoint(win, 70, 60);
     ASSERT_EQ(modals->seen.size(), 3u);
     EXPECT_EQ(modals->seen[2].caption, "Y-axis definition warning");
-    EXPECT_FALSE(win->checkAxisSanity());
+    EXPECT_EQ(win->lastPointRow(), 0);
+    addPoint(win, 70, 60);
+    EXPECT_EQ(modals->seen.size(), 3u);
+    EXPECT_EQ(win->lastPointRow(), 1);
 }
 
 TEST_F(GuiTest, TabAndReturnWalkThroughBothAxisTables) {
@@ -260,23 +264,25 @@ TEST_F(GuiTest, TabAndReturnWalkThroughBothAxisTables) {
 
 TEST_F(GuiTest, NewPictureClearsTheAxisDefinitionsWhenAsked) {
     Ordinax *win = window();
-    const FXColor pixels[4] = {FXRGB(255, 255, 255), FXRGB(0, 0, 0), FXRGB(0, 0, 0), FXRGB(255, 255, 255)};
-    {
-        FXFileStream out;
-        ASSERT_TRUE(out.open((workDir + "/plot.gif").c_str(), FXStreamSave));
-        ASSERT_TRUE(fxsaveGIF(out, pixels, 2, 2));
-    }
     EXPECT_FALSE(win->recalDataButton->isEnabled());
-    defineLinearAxes(win);
-    clickScale(win, win->logRadios[1]);
-    win->logWarningShown = win->reversedWarningShown = true;
-    ASSERT_TRUE(win->loadImageFile((workDir + "/plot.gif").c_str()));
+    loadTestPicture(win, workDir);
     EXPECT_TRUE(win->recalDataButton->isEnabled());
-    EXPECT_EQ(cell(win->xAxisTable, 1, 0), "10");
+    clickAxisEnds(win);
+    // Both warnings shown: X from 1 to 1000 looks logarithmic, Y from 100 down to 5 is reversed.
+    typeAxisValues(win, "1", "1000", "100", "5");
+    modals->expect("OK");
+    modals->expect("OK");
+    addPoint(win, 60, 60);
+    addPoint(win, 60, 60);
+    ASSERT_TRUE(win->logWarningShown && win->reversedWarningShown);
+    clickScale(win, win->logRadios[1]);
+
+    loadTestPicture(win, workDir);
+    EXPECT_EQ(cell(win->xAxisTable, 1, 0), "1000");
     EXPECT_FALSE(win->logWarningShown || win->reversedWarningShown);
 
-    win->clearAxisDefinitionsWithNewImage->setCheck(TRUE);
-    ASSERT_TRUE(win->loadImageFile((workDir + "/plot.gif").c_str()));
+    toggle(win->clearAxisDefinitionsWithNewImage, true);
+    loadTestPicture(win, workDir);
     for (Table_qvx1 *t : {win->xAxisTable, win->yAxisTable})
         for (int r = 0; r < 2; r++)
             for (int c = 0; c < 3; c++)
@@ -291,9 +297,17 @@ TEST_F(GuiTest, NumberFormattingFollowsTheFitStateAndDeveloperMode) {
     ASSERT_TRUE(win->developerMode);
     EXPECT_EQ(std::string(win->formatAxisValue(0, 12345.678).text()), "12345.7");
     EXPECT_EQ(std::string(win->formatFitValue(5.5).text()), "5.5000");
-    win->xResolution = 0.001; // one plot pixel is 0.001 wide: four decimals resolve it
+    // A fit over x from 0 to 0.2 on the plot's page: one plot pixel is less than 0.001 wide, and four
+    // decimals resolve it.
+    win->mainTabs->setCurrent(3, TRUE);
+    fill(win->xyValuesTable, rowsOf({0, 0.05, 0.1, 0.15, 0.2}, [](double x) { return x; }));
+    press(win->dataSourceRadios[1]);
+    ASSERT_TRUE(fitData(win));
+    ASSERT_GT(win->xResolution, 0.0001);
+    ASSERT_LE(win->xResolution, 0.001);
     EXPECT_EQ(std::string(win->formatFitValue(55.5).text()), "55.5000");
-    win->fitType = 5;
+    modals->expect("OK"); // the Larson-Miller table is empty
+    press(win->fitTypeRadios[Lmp]);
     EXPECT_EQ(std::string(win->formatAxisValue(1, 0.05).text()), "0.050");
     EXPECT_EQ(std::string(win->formatFitValue(12345.678).text()), "12345.678");
 }

@@ -20,9 +20,7 @@ class FileCommandsTest : public GuiTest {
   protected:
     // Data files made by the program itself: copies of the settings file a first start writes.
     void makeDataFiles(const std::vector<std::string> &names) {
-        window();
-        closeWindow();
-        const std::string text = readFile(workDir + "/Ordinax.ini");
+        const std::string text = firstStartSettings();
         std::filesystem::remove(workDir + "/Ordinax.ini");
         for (const std::string &name : names)
             writeFile(name, text);
@@ -175,7 +173,7 @@ TEST_F(FileCommandsTest, AnOpenedImageEntersItsListAndTheDialogFolderFollows) {
         ASSERT_TRUE(fxsaveBMP(out, pixels, 2, 2));
     }
     Ordinax *win = window();
-    win->mainTabs->setCurrent(3, FALSE);
+    win->mainTabs->setCurrent(3, TRUE);
     modals->expect(folder + "/plot.bmp");
     command(ID_OPEN_IMAGE_FILE);
     EXPECT_EQ(modals->seen[0].caption, "Open image file");

@@ -2,12 +2,8 @@
 // that must not refit, fit type and data source, "Copy eqns." and "Copy equation" on the clipboard, equation
 // texts and coefficient tables, the equation count, the limit wheel and typed or pasted input of any content.
 #include <fxkeys.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,41 +16,9 @@ namespace {
 const FXColor kYellow = FXRGB(255, 255, 0);
 const char *const kUntouched = "untouched"; // put into an output field: a refit clears it
 
-struct Row {
-    std::string x, y;
-};
-
-void fill(Table_qvx1 *table, const std::vector<Row> &rows) {
-    for (size_t r = 0; r < rows.size() + 20 && r < static_cast<size_t>(table->getNumRows()); r++) {
-        table->setCellText(static_cast<int>(r), 0, r < rows.size() ? rows[r].x.c_str() : "");
-        table->setCellText(static_cast<int>(r), 1, r < rows.size() ? rows[r].y.c_str() : "");
-    }
+std::vector<XY> rowsOf(int first, int last, double (*f)(double)) {
+    return ::rowsOf(wholeNumbers(first, last), f);
 }
-
-std::vector<Row> rowsOf(int first, int last, double (*f)(double)) {
-    std::vector<Row> rows;
-    for (int x = first; x <= last; x++)
-        rows.push_back({std::to_string(x), formatFixed(f(x), 9)});
-    return rows;
-}
-
-// The xy values table as the source, filled with the rows, and the given equation count and orders.
-void useXyValues(Ordinax *win, const std::vector<Row> &rows, std::vector<int> orders) {
-    fill(win->xyValuesTable, rows);
-    win->handle(win->dataSourceRadios[1], FXSEL(SEL_COMMAND, ID_DATA_SOURCE + 1), nullptr);
-    win->numOfEquations_LB->setCurrentItem(static_cast<int>(orders.size()) - 1);
-    win->applyEquationCount();
-    for (size_t k = 0; k < orders.size(); k++)
-        win->setOrder(static_cast<int>(k), orders[k]);
-}
-
-std::string text(FXTextField *field) {
-    return field->getText().text();
-}
-std::string text(FXLabel *label) {
-    return label->getText().text();
-}
-
 } // namespace
 
 TEST_F(GuiTest, FitOrderArrowsStayBetweenOneAndTheMaximum) {
@@ -82,8 +46,8 @@ TEST_F(GuiTest, FitOrderArrowsStayBetweenOneAndTheMaximum) {
 TEST_F(GuiTest, FitLoweringMaxOrderLowersOrdersAndRefitsRaisingDoesNothing) {
     Ordinax *win = window();
     useXyValues(win, rowsOf(1, 30, [](double x) { return std::sqrt(x); }), {4, 2});
-    win->setOrder(5, 4);
-    ASSERT_TRUE(win->refit());
+    setOrder(win, 5, 4);
+    ASSERT_TRUE(fitData(win));
     win->rSquaredFields[0]->setText(kUntouched);
     choose(win->maxFitOrder_LB, 2); // 3
     EXPECT_EQ(win->fitOrders[0], 3);
@@ -103,7 +67,7 @@ TEST_F(GuiTest, FitScalingControlsTakeEffectAtTheNextFitOnly) {
     writeFile("conversionFactors.txt", "\"inch -> mm\" 25.4\n\"\" 1\n\"m -> mm\" 1000\n");
     Ordinax *win = window();
     useXyValues(win, rowsOf(1, 10, [](double x) { return 2 * x; }), {1});
-    ASSERT_TRUE(win->refit());
+    ASSERT_TRUE(fitData(win));
     win->rSquaredFields[0]->setText(kUntouched);
 
     toggle(win->xAxisIsTemperature_Chk, true);
@@ -125,7 +89,7 @@ TEST_F(GuiTest, FitScalingControlsTakeEffectAtTheNextFitOnly) {
     EXPECT_EQ(text(win->yScaleField), "2.540000e+01");
     EXPECT_EQ(text(win->rSquaredFields[0]), kUntouched);
 
-    ASSERT_TRUE(win->refit());
+    ASSERT_TRUE(fitData(win));
     ASSERT_EQ(win->fitResult.rows.size(), 10u);
     EXPECT_DOUBLE_EQ(win->fitResult.rows[1].t, 2 - 273.15);
     EXPECT_DOUBLE_EQ(win->fitResult.rows[1].y, 4 * 25.4);
@@ -134,7 +98,8 @@ TEST_F(GuiTest, FitScalingControlsTakeEffectAtTheNextFitOnly) {
 TEST_F(GuiTest, FitLmpForcesItsSourceAndLeavingItFallsBackByTheXyTable) {
     for (bool xyFilled : {false, true}) {
         Ordinax *win = window();
-        useXyValues(win, xyFilled ? rowsOf(1, 6, [](double x) { return x + 1; }) : std::vector<Row>{}, {1});
+        fill(win->xyValuesTable, xyFilled ? rowsOf(1, 6, [](double x) { return x + 1; }) : std::vector<XY>{});
+        press(win->dataSourceRadios[1]);
         modals->expect("OK");
         press(win->fitTypeRadios[Lmp]);
         EXPECT_EQ(win->dataSource, 2);
@@ -187,16 +152,16 @@ TEST_F(GuiTest, FitTypeDecidesWhetherTheInterceptCanBeSet) {
 
 TEST_F(GuiTest, FitCopyEquationsCopiesBothBlocksForTwoAdjustedEquations) {
     Ordinax *win = window();
-    // y = 2x + 1 up to x = 3, then y = 3x - 2: the second equation is 0.5 too high at the limit 3.5.
-    useXyValues(win, {{"1", "3"}, {"2", "5"}, {"3", "7"}, {"4", "10"}, {"5", "13"}, {"6", "16"}}, {1, 1});
-    win->numOfOverlapPoints_LB->setCurrentItem(0);
-    win->numOfDecimalsInCoefficients_LB->setCurrentItem(1); // 3 decimals
-    win->upperLimits[0] = 3.5;
-    win->upperLimits[1] = 6;
+    // y = 2x + 1 up to x = 3, then y = 3x - 2: the second equation is 0.5 too high at the limit 3.5, where
+    // two equations split the data.
     EXPECT_FALSE(win->copyEquationsButton->isEnabled());
-    ASSERT_TRUE(win->refit());
+    useXyValues(win, {{"1", "3"}, {"2", "5"}, {"3", "7"}, {"4", "10"}, {"5", "13"}, {"6", "16"}}, {1, 1});
+    choose(win->numOfOverlapPoints_LB, 0);
+    choose(win->numOfDecimalsInCoefficients_LB, 1); // 3 decimals
+    ASSERT_TRUE(fitData(win));
+    ASSERT_EQ(win->upperLimits[0], 3.5);
     ASSERT_TRUE(win->copyEquationsButton->isEnabled());
-    win->adjustEquationsWhenCopying_Chk->setCheck(TRUE);
+    toggle(win->adjustEquationsWhenCopying_Chk, true);
     press(win->copyEquationsButton);
 
     auto limits = [&](const char *title) {
@@ -212,7 +177,7 @@ TEST_F(GuiTest, FitCopyEquationsCopiesBothBlocksForTwoAdjustedEquations) {
     EXPECT_EQ(clipboardReadByOtherProgram("UTF8_STRING"), expected);
 
     // Without the adjustment only the first block is copied.
-    win->adjustEquationsWhenCopying_Chk->setCheck(FALSE);
+    toggle(win->adjustEquationsWhenCopying_Chk, false);
     press(win->copyEquationsButton);
     EXPECT_EQ(clipboardText(win),
               limits("not adjusted\n") +
@@ -223,8 +188,8 @@ TEST_F(GuiTest, FitEquationTextAndCoefficientTablesOfOneEquation) {
     Ordinax *win = window();
     useXyValues(win, rowsOf(1, 8, [](double x) { return std::exp(1.5 - 0.25 * x); }), {1});
     win->excel_cell_TF->setText(" a1 ");
-    win->numOfDecimalsInCoefficients_LB->setCurrentItem(1); // 3 decimals
-    win->fillEmptyCellsWithZeros_Chk->setCheck(TRUE);
+    choose(win->numOfDecimalsInCoefficients_LB, 1); // 3 decimals
+    toggle(win->fillEmptyCellsWithZeros_Chk, true);
     press(win->fitTypeRadios[XvsLnY]);
     EXPECT_EQ(text(win->excel_cell_TF), "A1");
     EXPECT_EQ(text(win->equationTextFields[0]), "= exp(-2.500E-01*A1 + 1.500E+00)");
@@ -248,17 +213,16 @@ TEST_F(GuiTest, FitEquationTextAndCoefficientTablesOfOneEquation) {
     ASSERT_EQ(modals->seen.size(), 1u);
     EXPECT_EQ(modals->seen[0].entries, (std::vector<std::string>{"Copy equation", "Cancel"}));
     EXPECT_EQ(clipboardText(win), "= exp(-2.500E-01*A1 + 1.500E+00)");
-    EXPECT_EQ(clipboardReadByOtherProgram("UTF8_STRING"),
-              "= exp(-2.500E-01*A1 + 1.500E+00)");
+    EXPECT_EQ(clipboardReadByOtherProgram("UTF8_STRING"), "= exp(-2.500E-01*A1 + 1.500E+00)");
     // A click that moved opens nothing.
     click.moved = TRUE;
     win->equationTextFields[0]->handle(win->equationTextFields[0], FXSEL(SEL_RIGHTBUTTONRELEASE, 0), &click);
     EXPECT_EQ(modals->seen.size(), 1u);
 
     // A refit that stops empties the tables and disables "Copy eqns.".
-    fill(win->xyValuesTable, {});
+    fill(win->xyValuesTable, std::vector<XY>{});
     modals->expect("OK");
-    EXPECT_FALSE(win->refit());
+    EXPECT_FALSE(fitData(win));
     EXPECT_EQ(table->cellString(0, 0), "");
     EXPECT_EQ(table->cellString(1, 0), "");
     EXPECT_FALSE(win->copyEquationsButton->isEnabled());
@@ -267,7 +231,9 @@ TEST_F(GuiTest, FitEquationTextAndCoefficientTablesOfOneEquation) {
 TEST_F(GuiTest, FitReturnInTheExcelCellRefitsOtherKeysAreTheFields) {
     Ordinax *win = window();
     useXyValues(win, rowsOf(1, 6, [](double x) { return x + 1; }), {1});
-    ASSERT_TRUE(win->refit());
+    // The intercept field takes keys once the intercept is set.
+    win->equation_Y_intercept_TF->setText("1");
+    toggle(win->setEqnYIntercept_Chk, true);
     FXEvent key{};
     key.type = SEL_KEYPRESS;
     key.state = 0;
@@ -277,7 +243,7 @@ TEST_F(GuiTest, FitReturnInTheExcelCellRefitsOtherKeysAreTheFields) {
         key.text = code == KEY_a ? "a" : "";
         win->excel_cell_TF->handle(win->excel_cell_TF, FXSEL(SEL_KEYPRESS, 0), &key);
         EXPECT_EQ(text(win->rSquaredFields[0]) == kUntouched, code == KEY_a) << code;
-        win->equation_Y_intercept_TF->enable();
+        ASSERT_TRUE(win->equation_Y_intercept_TF->isEnabled());
         win->rSquaredFields[0]->setText(kUntouched);
         win->equation_Y_intercept_TF->handle(win->equation_Y_intercept_TF, FXSEL(SEL_KEYPRESS, 0), &key);
         EXPECT_EQ(text(win->rSquaredFields[0]) == kUntouched, code == KEY_a) << code;
@@ -291,11 +257,11 @@ TEST_F(GuiTest, FitTypedOrPastedTextOfAnyContentNeverBreaksAFit) {
                                             "$B$2",       "\xFF\xFE"};
     Ordinax *win = window();
     useXyValues(win, rowsOf(1, 6, [](double x) { return 2 * x + 1; }), {1});
-    win->showEquationOnImage_Chk->setCheck(TRUE);
+    toggle(win->showEquationOnImage_Chk, true);
     for (const std::string &t : texts) {
         win->excel_cell_TF->setText(t.c_str());
         win->yScaleField->setText(t.c_str());
-        ASSERT_TRUE(win->refit()) << t;
+        ASSERT_TRUE(fitData(win)) << t;
         const double factor = parseNumber(t);
         EXPECT_EQ(text(win->yScaleField), std::isfinite(factor) && factor > 0 ? t : "1.0");
         const bool noCell = normalizeExcelCell(t).empty();
@@ -306,14 +272,15 @@ TEST_F(GuiTest, FitTypedOrPastedTextOfAnyContentNeverBreaksAFit) {
         EXPECT_FALSE(win->plotSummaryText().empty()) << t;
     }
     // The intercept is held at x = 0 of the first zone: a text that is no number stops the fit with a box.
-    win->setEqnYIntercept_Chk->setCheck(TRUE);
+    win->equation_Y_intercept_TF->setText("1");
+    toggle(win->setEqnYIntercept_Chk, true);
     for (const std::string &t : texts) {
         win->equation_Y_intercept_TF->setText(t.c_str());
         const std::string intercept = trimWhiteSpace(t);
         const bool usable = isNumericText(intercept) && std::isfinite(parseNumber(intercept));
         if (!usable)
             modals->expect("OK");
-        EXPECT_EQ(win->refit(), usable) << t;
+        EXPECT_EQ(fitData(win), usable) << t;
         if (!usable) {
             ASSERT_FALSE(modals->seen.empty());
             EXPECT_EQ(modals->seen.back().caption, "Illegal Y-intercept value");
@@ -323,8 +290,11 @@ TEST_F(GuiTest, FitTypedOrPastedTextOfAnyContentNeverBreaksAFit) {
 
 TEST_F(GuiTest, FitEquationCountSpreadsTheLimitsAndEnablesTheOverlap) {
     Ordinax *win = window();
-    useXyValues(win, rowsOf(0, 90, [](double x) { return std::sqrt(x); }), {1});
-    win->upperLimits[0] = 10;
+    // On the page of the plot, the limit of two equations dragged from 45 to 10.
+    win->mainTabs->setCurrent(3, TRUE);
+    useXyValues(win, rowsOf(0, 90, [](double x) { return std::sqrt(x); }), {1, 1});
+    setLimit(win, 0, 10);
+    ASSERT_NEAR(win->upperLimits[0], 10, 1);
     choose(win->numOfEquations_LB, 2); // 3 equations
     EXPECT_EQ(win->equationCount, 3);
     EXPECT_TRUE(win->numOfOverlapPoints_LB->isEnabled());
@@ -343,10 +313,10 @@ TEST_F(GuiTest, FitWheelMovesAMovableLimitByItsStep) {
     Ordinax *win = window();
     win->resize(1200, 900);
     settle();
+    // Two equations split 0..100 at 50.
     useXyValues(win, rowsOf(0, 100, [](double x) { return x * x; }), {1, 1});
-    win->upperLimits[0] = 50;
-    ASSERT_TRUE(win->refit());
-    ASSERT_TRUE(win->fitPlot);
+    ASSERT_TRUE(fitData(win));
+    ASSERT_EQ(win->upperLimits[0], 50);
     const int before = win->fitPlot->xToPixel(win->upperLimits[0]);
     FXEvent wheel{};
     wheel.type = SEL_MOUSEWHEEL;
@@ -371,9 +341,8 @@ TEST_F(GuiTest, FitWheelMovesAMovableLimitByItsStep) {
 TEST_F(GuiTest, FitEquationTabsAndTheirHidingLeaveTheFitAlone) {
     Ordinax *win = window();
     useXyValues(win, rowsOf(1, 6, [](double x) { return x + 1; }), {1});
-    ASSERT_TRUE(win->refit());
+    win->mainTabs->setCurrent(3, TRUE);
     win->rSquaredFields[0]->setText(kUntouched);
-    win->mainTabs->setCurrent(3);
     win->equationTextFields[0]->setSelection(0, 3);
     win->equationTabs->setCurrent(2, TRUE);
     EXPECT_FALSE(win->equationTextFields[0]->isPosSelected(1));
@@ -381,11 +350,9 @@ TEST_F(GuiTest, FitEquationTabsAndTheirHidingLeaveTheFitAlone) {
     EXPECT_EQ(win->equationTabs->childAtIndex(4)->getBackColor(), FXRGB(200, 255, 200));
     EXPECT_EQ(win->equationTabs->childAtIndex(0)->getBackColor(), win->defaultTabColor);
 
-    win->hideEqnCoefficientTables_Chk->setCheck(TRUE);
-    win->handle(win->hideEqnCoefficientTables_Chk, FXSEL(SEL_COMMAND, ID_HIDE_COEFFICIENT_TABLES), nullptr);
+    toggle(win->hideEqnCoefficientTables_Chk, true);
     EXPECT_FALSE(win->equationTabs->shown());
-    win->hideEqnCoefficientTables_Chk->setCheck(FALSE);
-    win->handle(win->hideEqnCoefficientTables_Chk, FXSEL(SEL_COMMAND, ID_HIDE_COEFFICIENT_TABLES), nullptr);
+    toggle(win->hideEqnCoefficientTables_Chk, false);
     EXPECT_TRUE(win->equationTabs->shown());
 }
 

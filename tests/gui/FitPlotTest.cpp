@@ -22,20 +22,10 @@ class FitPlotTest : public GuiTest {
         win->resize(1200, 1000);
         win->mainTabs->setCurrent(3, TRUE);
         settle();
-        Table_qvx1 *table = win->xyValuesTable;
-        for (size_t r = 0; r < xs.size(); r++) {
-            table->setCellText(static_cast<int>(r), 0, formatFixed(xs[r], 6).c_str());
-            table->setCellText(static_cast<int>(r), 1, formatFixed(f(xs[r]), 6).c_str());
-        }
-        win->dataSource = 1;
-        win->showDataSource();
-        win->numOfEquations_LB->setCurrentItem(equations - 1);
-        win->applyEquationCount();
-        for (int k = 0; k < equations; k++)
-            win->setOrder(k, 2);
-        win->plotBackground = background;
-        win->showLimits(true);
-        EXPECT_TRUE(win->refit());
+        // Equations of order 2 that share two points across each limit, as the overlap list starts.
+        useXyValues(win, rowsOf(xs, f), std::vector<int>(equations, 2), 1);
+        press(win->plotBackgroundRadios[background]);
+        EXPECT_TRUE(fitData(win));
         settle();
         return win;
     }
@@ -50,15 +40,6 @@ class FitPlotTest : public GuiTest {
             for (int x = 0; x < picture->getWidth(); x++)
                 count += (picture->getPixel(x, y) | FXRGBA(0, 0, 0, 255)) == colour;
         return count;
-    }
-
-    void mouse(Ordinax *win, FXSelector type, int x, int y) {
-        FXEvent event;
-        event.type = type;
-        event.win_x = x;
-        event.win_y = y;
-        event.code = LEFTBUTTON;
-        win->handle(win->fitCanvas, FXSEL(type, ID_FIT_PLOT), &event);
     }
 };
 
@@ -117,31 +98,31 @@ TEST_F(FitPlotTest, DraggedLimitKeepsFifteenPixelsFromItsNeighbourAndTheEdge) {
     const int second = pixelOf(1);
 
     // A press above the marker strip starts no drag; letting go refits all the same.
-    mouse(win, SEL_LEFTBUTTONPRESS, pixelOf(0), win->fitCanvas->getHeight() - 20);
+    mouseOnFitPlot(win, SEL_LEFTBUTTONPRESS, pixelOf(0), win->fitCanvas->getHeight() - 20);
     EXPECT_EQ(win->draggedLimit, -1);
     win->rSquaredFields[0]->setText("");
-    mouse(win, SEL_LEFTBUTTONRELEASE, pixelOf(0), win->fitCanvas->getHeight() - 20);
-    EXPECT_NE(std::string(win->rSquaredFields[0]->getText().text()), "");
+    mouseOnFitPlot(win, SEL_LEFTBUTTONRELEASE, pixelOf(0), win->fitCanvas->getHeight() - 20);
+    EXPECT_NE(text(win->rSquaredFields[0]), "");
     EXPECT_EQ(pixelOf(1), second);
 
-    mouse(win, SEL_LEFTBUTTONPRESS, pixelOf(0) + 5, bottom);
+    mouseOnFitPlot(win, SEL_LEFTBUTTONPRESS, pixelOf(0) + 5, bottom);
     ASSERT_EQ(win->draggedLimit, 0);
     int rightmost = 0;
     for (int x = pixelOf(0); x < layout.plotRight + 60; x += 7) {
-        mouse(win, SEL_MOTION, x, bottom);
+        mouseOnFitPlot(win, SEL_MOTION, x, bottom);
         ASSERT_GE(pixelOf(1) - pixelOf(0), 15) << "pointer at " << x;
         rightmost = std::max(rightmost, pixelOf(0));
     }
     EXPECT_EQ(pixelOf(1), second) << "the neighbour stays";
     EXPECT_GE(rightmost, second - 15 - 7) << "the limit followed the pointer up to its neighbour";
     for (int x = layout.plotRight; x > layout.plotLeft - 60; x -= 5) {
-        mouse(win, SEL_MOTION, x, bottom);
+        mouseOnFitPlot(win, SEL_MOTION, x, bottom);
         ASSERT_GE(pixelOf(0), layout.plotLeft + 15) << "pointer at " << x;
     }
     EXPECT_LE(pixelOf(0), layout.plotLeft + 15 + 5);
 
     // Letting go fits with the moved limit.
-    mouse(win, SEL_LEFTBUTTONRELEASE, layout.plotLeft, bottom);
+    mouseOnFitPlot(win, SEL_LEFTBUTTONRELEASE, layout.plotLeft, bottom);
     EXPECT_EQ(win->draggedLimit, -1);
     ASSERT_EQ(win->fitResult.limits.size(), 4u);
     EXPECT_NEAR(win->fitResult.limits[1], win->upperLimits[0], win->xResolution);
@@ -186,7 +167,7 @@ TEST_F(FitPlotTest, ResizeAndFontSizeRedrawThePlots) {
     EXPECT_EQ(win->halfSizePlot->picture()->getWidth(), win->fitCanvas->getWidth() / 2);
     EXPECT_LT(win->xResolution, resolution) << "more pixels for the same x range";
 
-    win->setFitPlotFontSize(20);
+    choose(win->fontSizeList, 20 - 8);
     settle();
     EXPECT_GT(win->fitPlot->layout().plotLeft, left) << "larger tick labels";
     EXPECT_GT(pixelsOf(win->fitPlot.get(), kPointRed), 40 * 10);

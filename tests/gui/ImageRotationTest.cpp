@@ -2,8 +2,6 @@
 // half turns, the point search on a turned picture, and a data file opened over a turned picture.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "CalibratedPicture.h"
 #include "image/PointTypeLogic.h"
@@ -15,19 +13,14 @@ namespace {
 // The tool-bar buttons in the order the window keeps them.
 enum RotationButton { ccwFine, ccwFiner, cwFine, cwFiner, ccw90, cw90, half };
 
-// A click on a tool-bar button: the button sends its command to the window.
+// Clicks on a tool-bar button.
 void click(Ordinax *win, RotationButton which, int times = 1) {
-    FXButton *button = win->rotationButtons[which];
     for (int i = 0; i < times; i++)
-        button->getTarget()->handle(button, FXSEL(SEL_COMMAND, button->getSelector()), nullptr);
+        press(win->rotationButtons[which]);
 }
 
 std::string readout(Ordinax *win) {
     return win->rotationLabel->getText().text();
-}
-
-std::string cell(Table_qvx1 *table, int row, int column) {
-    return table->getItemText(row, column).text();
 }
 
 // The clean picture turned as the window turns it, with the data colour in the uncovered corners.
@@ -102,8 +95,9 @@ TEST_F(GuiTest, FineStepEmptiesTheAxisTablesAndPointsUnlessOnlyTheOriginIsDefine
 
     // The origin just clicked (Max X is next): the tables stay as they are, and the turn goes about the
     // origin with cross lines through it.
-    calibrate(win);
-    addPoint(win, 50, 60);
+    typeAxisValues(win);
+    win->curvePointsTable->setCellText(0, 3, FXStringFormat("%d", windowX(win, 50)));
+    win->curvePointsTable->setCellText(0, 4, FXStringFormat("%d", windowY(win, 60)));
     pressOnPicture(win, 20, 130);
     ASSERT_TRUE(win->pointTypeRadios[pointMaxX]->getCheck());
     click(win, cwFine, 2);
@@ -111,7 +105,7 @@ TEST_F(GuiTest, FineStepEmptiesTheAxisTablesAndPointsUnlessOnlyTheOriginIsDefine
     EXPECT_EQ(cell(win->xAxisTable, 0, 1), std::to_string(windowX(win, 20)));
     EXPECT_EQ(cell(win->yAxisTable, 0, 2), std::to_string(windowY(win, 130)));
     EXPECT_EQ(cell(win->xAxisTable, 1, 0), "10");
-    EXPECT_EQ(cell(win->yAxisTable, 1, 2), std::to_string(windowY(win, 10)));
+    EXPECT_EQ(cell(win->yAxisTable, 1, 0), "100");
     EXPECT_TRUE(win->pointTypeRadios[pointMaxX]->getCheck());
     EXPECT_TRUE(allCellsEmpty(win->curvePointsTable)) << "the points go in every case";
 
@@ -192,9 +186,9 @@ TEST_F(GuiTest, PointSearchFindsTheCurveWhereTheTurnedPictureShowsIt) {
     pressOnPicture(win, 20, 130);
     pressOnPicture(win, 180, 130);
     pressOnPicture(win, 20, 10);
-    calibrate(win);
+    typeAxisValues(win);
     ASSERT_TRUE(win->pointTypeRadios[pointData]->getCheck());
-    win->autoFindPoint_Chk->setCheck(TRUE);
+    toggle(win->autoFindPoint_Chk, true);
     ASSERT_EQ(win->searchDirection, 0) << "up";
 
     pressOnPicture(win, 100, 110);
@@ -206,12 +200,8 @@ TEST_F(GuiTest, PointSearchFindsTheCurveWhereTheTurnedPictureShowsIt) {
 }
 
 TEST_F(GuiTest, OpeningADataFileKeepsTheTurnedPictureAsShownAndClearsTheReadout) {
-    window();
-    closeWindow();
-    std::stringstream settings;
-    settings << std::ifstream(workDir + "/Ordinax.ini").rdbuf();
+    writeFile("data.odx", firstStartSettings());
     std::filesystem::remove(workDir + "/Ordinax.ini");
-    writeFile("data.odx", settings.str());
 
     Ordinax *win = window();
     loadTestPicture(win, workDir);

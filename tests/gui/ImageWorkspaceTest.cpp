@@ -121,7 +121,7 @@ class PictureFormatsTest : public GuiTest {
 TEST_F(GuiTest, LoadsAPictureFileAndEnablesTheImageControls) {
     Ordinax *win = window();
     saveGif(workDir + "/plot.GIF");
-    ASSERT_TRUE(win->loadImageFile((workDir + "/plot.GIF").c_str()));
+    openImageFile(win, workDir + "/plot.GIF");
     EXPECT_EQ(win->imageWidth, 3);
     EXPECT_EQ(win->imageHeight, 2);
     ASSERT_EQ(win->cleanPixels.size(), 6u);
@@ -130,7 +130,7 @@ TEST_F(GuiTest, LoadsAPictureFileAndEnablesTheImageControls) {
     EXPECT_EQ(std::string(win->getTitle().text()), "Ordinax v2.81 - " + workDir + "/plot.GIF");
     EXPECT_TRUE(win->imageReady);
     EXPECT_TRUE(win->rotationButtons[0]->isEnabled());
-    EXPECT_EQ(std::string(win->rotationLabel->getText().text()), "rotation = 0.000 deg.");
+    EXPECT_EQ(text(win->rotationLabel), "rotation = 0.000 deg.");
     EXPECT_EQ(win->imageView->getWidth(), 3);
     EXPECT_TRUE(win->savePlotTitle->isEnabled());
     win->mainTabs->setCurrent(1, TRUE);
@@ -153,11 +153,12 @@ TEST_F(GuiTest, RefusedPictureFilesShowTheirMessageAndLeaveNoPicture) {
     };
     for (const Case &c : cases) {
         modals->seen.clear();
+        modals->expect(workDir + "/" + c.file);
         modals->expect("OK");
-        EXPECT_FALSE(win->loadImageFile((workDir + "/" + c.file).c_str()));
-        ASSERT_EQ(modals->seen.size(), 1u) << c.file;
-        EXPECT_EQ(modals->seen[0].caption, c.caption);
-        EXPECT_EQ(modals->seen[0].text, c.text);
+        command(ID_OPEN_IMAGE_FILE);
+        ASSERT_EQ(modals->seen.size(), 2u) << c.file;
+        EXPECT_EQ(modals->seen[1].caption, c.caption);
+        EXPECT_EQ(modals->seen[1].text, c.text);
         EXPECT_EQ(win->workImage, nullptr);
         EXPECT_FALSE(win->imageReady);
     }
@@ -168,7 +169,6 @@ TEST_F(GuiTest, PastesABitmapFromTheClipboard) {
     writeFile("clip.bmp", bmpFile24BottomUp());
     {
         ClipboardOffer offer(workDir + "/clip.bmp", "image/bmp");
-        settle(200);
         command(ID_PASTE);
     }
     ASSERT_EQ(win->imageWidth, 3);
@@ -188,7 +188,6 @@ TEST_F(GuiTest, PastesAPngWhenTheClipboardOffersNoBitmap) {
     }
     {
         ClipboardOffer offer(workDir + "/clip.png", "image/png");
-        settle(200);
         command(ID_PASTE);
     }
     ASSERT_EQ(win->cleanPixels.size(), 6u);
@@ -199,15 +198,13 @@ TEST_F(GuiTest, PastesAPngWhenTheClipboardOffersNoBitmap) {
 TEST_F(GuiTest, DamagedClipboardBitmapKeepsTheCurrentPicture) {
     Ordinax *win = window();
     saveGif(workDir + "/plot.gif");
-    ASSERT_TRUE(win->loadImageFile((workDir + "/plot.gif").c_str()));
+    openImageFile(win, workDir + "/plot.gif");
     std::string bmp = bmpFile24BottomUp();
     bmp[22] = char(0x40); // claims 64 rows of pixel data that are not there
     writeFile("clip.bmp", bmp);
     {
+        // A new picture clears the clipboard, so the window owned it until the offer took over.
         ClipboardOffer offer(workDir + "/clip.bmp", "image/bmp");
-        // A new picture clears the clipboard, so the window owned it: let it hear that the offer took over.
-        for (int wait = 0; wait < 500 && win->clipboardClearField->hasClipboard(); wait++)
-            settle(20);
         ASSERT_FALSE(win->clipboardClearField->hasClipboard());
         modals->expect("OK");
         command(ID_PASTE);

@@ -8,13 +8,6 @@
 using namespace CommandId;
 
 namespace {
-std::string cell(Table_qvx1 *table, int row, int column) {
-    return table->cellString(row, column);
-}
-std::string text(FXTextField *field) {
-    return field->getText().text();
-}
-
 // Creep data as a spreadsheet copies it: ln(stress) = 7 + 0.2 P - 0.012 P^2 with P = T (20 + log10(t)) /
 // 1000, at the given temperatures, lives 10 h to 10^5 h; decimal commas and CR LF line ends.
 std::string creepSheet(std::initializer_list<double> temperatures) {
@@ -47,8 +40,7 @@ class LmpTest : public GuiTest {
     // Shows the page through the Options check and pastes the sheet there with the tool bar's paste.
     Ordinax *pasteSheet(const std::string &sheet) {
         Ordinax *win = window();
-        win->showLMPStuff_Chk->setCheck(TRUE);
-        win->handle(win->showLMPStuff_Chk, FXSEL(SEL_COMMAND, ID_SHOW_LMP_TAB), nullptr);
+        toggle(win->showLMPStuff_Chk, true);
         win->mainTabs->setCurrent(2, TRUE);
         TextOnClipboard offer(win, sheet);
         command(ID_PASTE);
@@ -56,10 +48,9 @@ class LmpTest : public GuiTest {
     }
     // One equation of the given order, fitted with "    Fit data    ".
     void fit(Ordinax *win, int order) {
-        choose(win->numOfEquations_LB, 0);
-        for (int k = 1; k < order; k++)
-            press(win->orderUpButtons[0]);
-        press(win->fitDataButton);
+        setEquationCount(win, 1);
+        setOrder(win, 0, order);
+        fitData(win);
     }
 };
 
@@ -67,8 +58,7 @@ TEST_F(LmpTest, ThePageIsShownByItsOptionAndHoldsItsTable) {
     Ordinax *win = window();
     EXPECT_FALSE(win->lmpTabItem->shown());
     EXPECT_FALSE(win->fitTypeRadios[Lmp]->shown());
-    win->showLMPStuff_Chk->setCheck(TRUE);
-    win->handle(win->showLMPStuff_Chk, FXSEL(SEL_COMMAND, ID_SHOW_LMP_TAB), nullptr);
+    toggle(win->showLMPStuff_Chk, true);
     EXPECT_TRUE(win->lmpTabItem->shown());
     EXPECT_TRUE(win->lmpConstantGroup->shown());
     EXPECT_EQ(win->lmpTable->getNumRows(), 1000);
@@ -80,7 +70,7 @@ TEST_F(LmpTest, ThePageIsShownByItsOptionAndHoldsItsTable) {
 
 TEST_F(LmpTest, PastingSpreadsheetTextSwitchesToTheLarsonMillerFit) {
     Ordinax *win = window();
-    win->autoDeleteRowsWithZero_Chk->setCheck(TRUE);
+    toggle(win->autoDeleteRowsWithZero_Chk, true);
     pasteSheet("100,5\t200\t700\r\n0\t150\t700\r\n\r\n1000\t150,25\t700,4\r\n");
     EXPECT_EQ(cell(win->lmpTable, 0, 0), "100.5");
     EXPECT_EQ(cell(win->lmpTable, 1, 0), "1000") << "the row with zero time went";

@@ -15,13 +15,8 @@ constexpr uint32_t green = 0xFF00FF00, blue = 0xFF0000FF, red = 0xFFFF0000, blac
 void clickRow(Ordinax *win, int row) {
     win->curvePointsTable->killSelection();
     win->curvePointsTable->selectRow(row);
-    FXEvent event;
-    event.type = SEL_LEFTBUTTONRELEASE;
+    FXEvent event = eventOf(SEL_LEFTBUTTONRELEASE, LEFTBUTTON);
     win->handle(win->curvePointsTable, FXSEL(SEL_LEFTBUTTONRELEASE, ID_CURVE_POINTS), &event);
-}
-
-void press(Ordinax *win, FXObject *sender, FXSelector id) {
-    win->handle(sender, FXSEL(SEL_COMMAND, id), nullptr);
 }
 
 } // namespace
@@ -31,7 +26,6 @@ TEST_F(GuiTest, EraseRestoresThePictureAfterMarkersAndAHighlight) {
     loadTestPicture(win, workDir);
     ASSERT_EQ(screenPixels(win), win->cleanPixels);
     calibrate(win);
-    win->drawReferencePoints(win->workImage);
     addPoint(win, 60, 100);
     addPoint(win, 100, 80);
     addPoint(win, 140, 40);
@@ -51,7 +45,10 @@ TEST_F(GuiTest, EraseRestoresThePictureAfterMarkersAndAHighlight) {
     EXPECT_EQ(pixelAt(shown, win, 119, 80), pixelAt(win->cleanPixels, win, 119, 80));
     EXPECT_EQ(pixelAt(shown, win, 100, 80), green);
 
-    win->eraseOverlays(win->workImage);
+    // "Reset image" erases the overlays and draws the reference points again; "Reset All" leaves none.
+    press(win->resetImageButton);
+    EXPECT_EQ(screenPixels(win), cleanWithReferenceMarkers(win));
+    press(win->resetAllButton);
     EXPECT_EQ(screenPixels(win), win->cleanPixels);
     EXPECT_EQ(win->overlayLog.count(), 0u);
 }
@@ -63,7 +60,7 @@ TEST_F(GuiTest, ColourRadiosRepaintTheMarkersAndTheCornerColourOption) {
     addPoint(win, 100, 80);
     ASSERT_TRUE(win->cornerPointsSameColorAsDataPoints->getCheck());
 
-    press(win, win->dataPointColorRadios[2], ID_DATA_POINT_COLOR);
+    press(win->dataPointColorRadios[2]);
     EXPECT_EQ(win->dataPointColorIndex, 2);
     EXPECT_EQ(win->referencePointColorIndex, 2) << "the corners follow while the option is on";
     EXPECT_TRUE(win->referencePointColorRadios[2]->getCheck());
@@ -76,14 +73,12 @@ TEST_F(GuiTest, ColourRadiosRepaintTheMarkersAndTheCornerColourOption) {
     EXPECT_EQ(pixelAt(shown, win, 119, 80), red) << "blue points get a red outline";
     EXPECT_EQ(pixelAt(shown, win, 110, 80), blue) << "the inner pass covers the outline";
 
-    win->cornerPointsSameColorAsDataPoints->setCheck(FALSE);
-    press(win, win->cornerPointsSameColorAsDataPoints, ID_SAME_POINT_COLORS);
-    press(win, win->referencePointColorRadios[0], ID_REFERENCE_POINT_COLOR);
+    toggle(win->cornerPointsSameColorAsDataPoints, false);
+    press(win->referencePointColorRadios[0]);
     EXPECT_EQ(win->dataPointColorIndex, 2);
     EXPECT_EQ(pixelAt(screenPixels(win), win, 180, 130), red);
 
-    win->cornerPointsSameColorAsDataPoints->setCheck(TRUE);
-    press(win, win->cornerPointsSameColorAsDataPoints, ID_SAME_POINT_COLORS);
+    toggle(win->cornerPointsSameColorAsDataPoints, true);
     EXPECT_EQ(win->dataPointColorIndex, 0) << "the data points take the corner colour, not the reverse";
     EXPECT_EQ(win->referencePointColorIndex, 0);
     EXPECT_TRUE(win->dataPointColorRadios[0]->getCheck());
@@ -92,17 +87,18 @@ TEST_F(GuiTest, ColourRadiosRepaintTheMarkersAndTheCornerColourOption) {
 TEST_F(GuiTest, ExtendedCursorLinesFollowAndLeaveTheCleanPicture) {
     Ordinax *win = window();
     loadTestPicture(win, workDir);
-    calibrate(win);
-    win->drawReferencePoints(win->workImage);
-    win->drawExtendedCursor(50, 60);
+    toggle(win->extendCursorAll_Chk, true);
+    moveOnPicture(win, 50, 60);
     std::vector<uint32_t> shown = screenPixels(win);
     EXPECT_EQ(pixelAt(shown, win, 199, 60), green);
     EXPECT_EQ(pixelAt(shown, win, 50, 0), green);
-    win->drawExtendedCursor(70, 90);
+    passTime(2);
+    moveOnPicture(win, 70, 90);
     shown = screenPixels(win);
     EXPECT_EQ(pixelAt(shown, win, 199, 60), pixelAt(win->cleanPixels, win, 199, 60)) << "the old row is gone";
     EXPECT_EQ(pixelAt(shown, win, 70, 149), green);
-    win->drawExtendedCursor(-1, -1);
+    // The click on the y-axis end takes the lines away.
+    calibrate(win);
     EXPECT_EQ(screenPixels(win), cleanWithReferenceMarkers(win));
 }
 
@@ -110,14 +106,13 @@ TEST_F(GuiTest, MagnifiedViewsMoveBetweenTheRightColumnAndTheBottomRow) {
     Ordinax *win = window();
     loadTestPicture(win, workDir);
     calibrate(win);
-    win->clearAxisDefinitionsWithNewImage->setCheck(TRUE);
+    toggle(win->clearAxisDefinitionsWithNewImage, true);
     for (FXHorizontalFrame *frame : win->magnifyFrames)
         EXPECT_EQ(frame->getParent(), win->magnifyColumn);
     EXPECT_TRUE(win->magnifyColumn->shown());
     EXPECT_FALSE(win->magnifyRow->shown());
 
-    win->magnifiedViewsOnBottom_MRB->setCheck(TRUE);
-    command(ID_MAGNIFIER_BOTTOM);
+    toggle(win->magnifiedViewsOnBottom_MRB, true);
     EXPECT_FALSE(win->magnifiedViewsOnRightSide_MRB->getCheck());
     EXPECT_TRUE(win->magnifyRow->shown());
     EXPECT_FALSE(win->magnifyColumn->shown());
@@ -131,13 +126,12 @@ TEST_F(GuiTest, MagnifiedViewsMoveBetweenTheRightColumnAndTheBottomRow) {
     EXPECT_EQ(std::string(win->xAxisTable->getItemText(1, 0).text()), "10")
         << "moving the views keeps the axes";
 
-    command(ID_MAGNIFIER_RIGHT);
+    toggle(win->magnifiedViewsOnRightSide_MRB, true);
     EXPECT_TRUE(win->magnifiedViewsOnRightSide_MRB->getCheck());
     EXPECT_EQ(win->magnifyFrames[1]->getParent(), win->magnifyColumn);
     EXPECT_TRUE(win->magnifyColumn->shown());
 
-    win->showMagnifiedImageCheck->setCheck(FALSE);
-    command(ID_MAGNIFIER_OPTIONS);
+    toggle(win->showMagnifiedImageCheck, false);
     EXPECT_FALSE(win->magnifyColumn->shown());
     EXPECT_FALSE(win->magnifyRow->shown());
     EXPECT_FALSE(win->magnifyFrames[0]->shown());
@@ -148,31 +142,26 @@ TEST_F(GuiTest, MagnifiedViewsShowTheNeighbourhoodAndIgnoreFarPositions) {
     loadTestPicture(win, workDir);
     calibrate(win);
     addPoint(win, 100, 80);
-    win->updateMagnifiedViews(windowX(win, 100), windowY(win, 80));
+    moveOnPicture(win, 100, 80);
     FXImage *plain = win->magnifyViews[0]->getImage();
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->getWidth(), 180);
     EXPECT_EQ(plain->getHeight(), 180);
     EXPECT_EQ(win->magnifyViews[1]->getImage()->getWidth(), 180);
-    win->updateMagnifiedViews(windowX(win, 231), windowY(win, 80));
+    moveOnPicture(win, 231, 80);
     EXPECT_EQ(win->magnifyViews[0]->getImage(), plain) << "more than 30 pixels outside changes nothing";
 }
 
 TEST_F(GuiTest, ScanDirectionPictureNeedsThePointSearchAndItsOption) {
     Ordinax *win = window();
-    if (win->autoFindPoint_Chk) {
-        win->autoFindPoint_Chk->setCheck(TRUE);
-        win->drawScanDirectionImage();
-        EXPECT_TRUE(win->magnifyFrames[2]->shown());
-        ASSERT_NE(win->magnifyViews[2]->getImage(), nullptr);
-        EXPECT_EQ(win->magnifyViews[2]->getImage()->getWidth(), 180);
-        win->autoFindPoint_Chk->setCheck(FALSE);
-        win->drawScanDirectionImage();
-        EXPECT_FALSE(win->magnifyFrames[2]->shown()) << "hidden without the point search";
-        win->autoFindPoint_Chk->setCheck(TRUE);
-    }
-    win->showScanDirectionMagnifiedImageCheck->setCheck(FALSE);
-    command(ID_MAGNIFIER_OPTIONS);
+    toggle(win->autoFindPoint_Chk, true);
+    EXPECT_TRUE(win->magnifyFrames[2]->shown());
+    ASSERT_NE(win->magnifyViews[2]->getImage(), nullptr);
+    EXPECT_EQ(win->magnifyViews[2]->getImage()->getWidth(), 180);
+    toggle(win->autoFindPoint_Chk, false);
+    EXPECT_FALSE(win->magnifyFrames[2]->shown()) << "hidden without the point search";
+    toggle(win->autoFindPoint_Chk, true);
+    toggle(win->showScanDirectionMagnifiedImageCheck, false);
     EXPECT_FALSE(win->magnifyFrames[2]->shown()) << "hidden by its option";
     EXPECT_TRUE(win->magnifyFrames[0]->shown());
 }
@@ -184,9 +173,8 @@ TEST_F(GuiTest, CursorStyleControlsGreyOutWideAndPickTheShownCursor) {
     EXPECT_NE(win->colourPickCursor->id(), 0u);
     EXPECT_EQ(win->cursorType, cursorOutline);
     EXPECT_TRUE(win->cursorSpacing_Chk->isEnabled());
-    win->cursorSpacing_Chk->setCheck(TRUE);
-    press(win, win->cursorSpacing_Chk, ID_CURSOR_STYLE);
-    press(win, win->cursorTypeRadios[1], ID_CURSOR_STYLE);
+    toggle(win->cursorSpacing_Chk, true);
+    press(win->cursorTypeRadios[1]);
     EXPECT_EQ(win->cursorType, cursorSolidHollow);
     EXPECT_TRUE(win->cursorTypeRadios[1]->getCheck());
     EXPECT_FALSE(win->cursorTypeRadios[2]->getCheck());
@@ -200,13 +188,12 @@ TEST_F(GuiTest, CursorStyleControlsGreyOutWideAndPickTheShownCursor) {
     }()) << "the wide hollow centre still applies";
     EXPECT_EQ(win->imageView->getDefaultCursor(), win->canvasCursors[0].get());
 
-    win->cursorColorList->setCurrentItem(cursorBlackWhite);
-    press(win, win->cursorColorList, ID_CURSOR_STYLE);
+    choose(win->cursorColorList, cursorBlackWhite);
     EXPECT_EQ(win->cursorColorIndex, cursorBlackWhite);
     EXPECT_EQ(win->cursorType, cursorSolidHollow) << "the list box leaves the type alone";
     EXPECT_EQ(win->imageView->getDefaultCursor(), app()->getDefaultCursor(DEF_CROSSHAIR_CURSOR));
 
-    press(win, win->cursorTypeRadios[0], ID_CURSOR_STYLE);
+    press(win->cursorTypeRadios[0]);
     EXPECT_EQ(win->imageView->getDefaultCursor(), win->canvasCursors[cursorBlackWhite].get());
     EXPECT_FALSE(win->cursorSpacing_Chk->isEnabled());
 }
@@ -227,9 +214,11 @@ TEST_F(GuiTest, PointCellsFarOutsideThePictureDrawNothing) {
     }
     win->xAxisTable->setCellText(1, 1, "-2147483648");
     win->xAxisTable->setCellText(1, 2, "2147483647");
-    win->redrawOverlays();
+    // A new data colour redraws the overlays; a click on a row highlights and magnifies its point.
+    press(win->dataPointColorRadios[2]);
     for (int r = 0; r < row; r++)
-        win->highlightRow(r, false);
+        clickRow(win, r);
+    // Positions no pointer reaches.
     win->updateMagnifiedViews(INT_MIN, INT_MAX);
     win->updateMagnifiedViews(INT_MAX, INT_MIN);
     win->drawExtendedCursor(INT_MAX, INT_MAX);

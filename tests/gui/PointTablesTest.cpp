@@ -1,22 +1,17 @@
 // The point tables through the window: copying to the clipboard, the xy values page, ordering, deleting
 // with the keys and the popup, backup and restore.
 #include <fxkeys.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 
 #include "CalibratedPicture.h"
 
 using namespace CommandId;
 
 namespace {
-std::string text(Table_qvx1 *table, int row, int column) {
-    return table->getItemText(row, column).text();
-}
-
-
 // Three points with X 1, 2, 3 and Y 10, 20, 30 on the calibrated picture.
 void addThreePoints(Ordinax *win) {
     for (int k = 1; k <= 3; k++)
@@ -29,12 +24,31 @@ void fillPointRows(Ordinax *win, const std::vector<std::vector<const char *>> &r
             win->curvePointsTable->setCellText(int(r), int(c), rows[r][c]);
 }
 
-long pressKey(Table_qvx1 *table, FXuint code, FXuint state = 0) {
-    FXEvent event;
-    event.type = SEL_KEYPRESS;
-    event.code = code;
-    event.state = state;
-    return table->handle(table, FXSEL(SEL_KEYPRESS, 0), &event);
+// What xclip, a program of its own, writes out when it pastes the clipboard as the target. This window may
+// own the clipboard, so its event loop runs while xclip waits for the answer.
+std::string pastedByXclip(FXApp *app, const std::string &dir, const std::string &target) {
+    const std::string path = dir + "/xclip-out";
+    const pid_t reader = fork();
+    if (reader == 0) {
+        if (!freopen(path.c_str(), "w", stdout) || !freopen("/dev/null", "w", stderr))
+            _exit(126);
+        execlp("xclip", "xclip", "-o", "-selection", "clipboard", "-t", target.c_str(),
+               static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    const FXlong deadline = FXThread::time() + 20000000000LL;
+    int status = 0;
+    while (waitpid(reader, &status, WNOHANG) != reader) {
+        if (FXThread::time() > deadline) {
+            kill(reader, SIGKILL);
+            waitpid(reader, nullptr, 0);
+            ADD_FAILURE() << "xclip never read the clipboard as " << target;
+            break;
+        }
+        app->runWhileEvents();
+        app->flush(true);
+    }
+    return readFile(path);
 }
 } // namespace
 
@@ -43,7 +57,7 @@ TEST_F(GuiTest, CopyingPointsPutsTabSeparatedLinesOnTheClipboard) {
     loadTestPicture(win, workDir);
     calibrate(win);
     addThreePoints(win);
-    ASSERT_EQ(text(win->curvePointsTable, 0, 0), "1.00000");
+    ASSERT_EQ(cell(win->curvePointsTable, 0, 0), "1.00000");
     struct Case {
         FXSelector id;
         const char *diff; // "% diff" of row 1, or nullptr
@@ -65,25 +79,35 @@ TEST_F(GuiTest, CopyingPointsPutsTabSeparatedLinesOnTheClipboard) {
     for (const char *type : {"UTF8_STRING", "STRING", "text/plain"})
         EXPECT_EQ(clipboardReadByOtherProgram(type), cases[3].clip) << type;
 
-    win->moveToBackup();
+    command(ID_CLEAR_DATA);
     command(ID_COPY_TABLE);
     EXPECT_EQ(clipboardText(win), " ") << "an empty copy leaves a single space";
+}
+
+// End to end with xclip: the one test where a separate program takes the copied table from this window.
+TEST_F(GuiTest, XclipEndToEndPastesTheCopiedTable) {
+    Ordinax *win = window();
+    loadTestPicture(win, workDir);
+    calibrate(win);
+    addThreePoints(win);
+    command(ID_COPY_TABLE);
+    EXPECT_EQ(pastedByXclip(app(), workDir, "UTF8_STRING"),
+              "1.00000\t10.0000\n2.0000\t20.000\n3.0000\t30.000\n");
 }
 
 TEST_F(GuiTest, CopyingImagePointsIntoAFullXyTableKeepsWhatFitsAndWarns) {
     Ordinax *win = window();
     loadTestPicture(win, workDir);
     calibrate(win);
-    win->numRowsInXYTable_LB->setCurrentItem(0);
-    command(ID_XY_ROW_COUNT);
+    choose(win->numRowsInXYTable_LB, 0);
     ASSERT_EQ(win->xyValuesTable->getNumRows(), 100);
     struct Case {
         FXSelector id;
         int filledRows, points, firstCopied;
     } cases[] = {{ID_APPEND_IMAGE_XY, 95, 10, 95}, {ID_COPY_IMAGE_XY, 95, 105, 0}};
     for (const Case &c : cases) {
-        win->clearXyTable();
-        win->moveToBackup();
+        command(ID_CLEAR_XY_TABLE);
+        command(ID_CLEAR_DATA);
         for (int r = 0; r < c.filledRows; r++) {
             win->xyValuesTable->setCellText(r, 0, "7");
             win->xyValuesTable->setCellText(r, 1, "8");
@@ -98,11 +122,11 @@ TEST_F(GuiTest, CopyingImagePointsIntoAFullXyTableKeepsWhatFitsAndWarns) {
         EXPECT_EQ(modals->seen[0].text, "Too many points were selected, some were not copied.");
         EXPECT_EQ(win->xyValuesTable->getNumRows(), 100);
         for (int r = c.firstCopied; r < 100; r++) {
-            EXPECT_EQ(text(win->xyValuesTable, r, 0), text(win->curvePointsTable, r - c.firstCopied, 0)) << r;
-            EXPECT_EQ(text(win->xyValuesTable, r, 1), text(win->curvePointsTable, r - c.firstCopied, 1)) << r;
+            EXPECT_EQ(cell(win->xyValuesTable, r, 0), cell(win->curvePointsTable, r - c.firstCopied, 0)) << r;
+            EXPECT_EQ(cell(win->xyValuesTable, r, 1), cell(win->curvePointsTable, r - c.firstCopied, 1)) << r;
         }
         if (c.firstCopied > 0) {
-            EXPECT_EQ(text(win->xyValuesTable, 0, 0), "7");
+            EXPECT_EQ(cell(win->xyValuesTable, 0, 0), "7");
         }
     }
 }
@@ -111,8 +135,7 @@ TEST_F(GuiTest, RowCountListResizesBothXyTables) {
     Ordinax *win = window();
     const struct { int entry, rows; } cases[] = {{11, 10000}, {0, 100}, {2, 1000}};
     for (const auto &c : cases) {
-        win->numRowsInXYTable_LB->setCurrentItem(c.entry);
-        command(ID_XY_ROW_COUNT);
+        choose(win->numRowsInXYTable_LB, c.entry);
         EXPECT_EQ(win->xyValuesTable->getNumRows(), c.rows);
         EXPECT_EQ(win->fitResultsTable->getNumRows(), c.rows);
     }
@@ -128,19 +151,19 @@ TEST_F(GuiTest, DeleteKeyAfterAnArrowSelectsTheNeighbouringRow) {
         int selectedAfterDelete;
     } cases[] = {{1, KEY_Down, 2}, {3, KEY_Up, 1}};
     for (const auto &c : cases) {
-        win->moveToBackup();
+        command(ID_CLEAR_DATA);
         for (int k = 1; k <= 5; k++)
             addPoint(win, 20 + 16 * k, 100);
         Table_qvx1 *table = win->curvePointsTable;
         const int rows = table->getNumRows();
-        const std::string movingUp = text(table, 3, 0);
+        const std::string movingUp = cell(table, 3, 0);
         table->setCurrentItem(c.startRow, 0);
         EXPECT_EQ(pressKey(table, c.arrow), 1);
         EXPECT_EQ(table->getCurrentRow(), 2);
         EXPECT_TRUE(win->highlightShown);
         EXPECT_EQ(pressKey(table, KEY_Delete), 1);
         EXPECT_EQ(table->getNumRows(), rows - 1);
-        EXPECT_EQ(text(table, 2, 0), movingUp) << "the row below moved up";
+        EXPECT_EQ(cell(table, 2, 0), movingUp) << "the row below moved up";
         EXPECT_TRUE(table->isRowSelected(c.selectedAfterDelete));
         EXPECT_EQ(win->lastPointRow(), 3);
     }
@@ -172,35 +195,38 @@ TEST_F(GuiTest, DeletingWithoutASelectionShowsRowError) {
 
 TEST_F(GuiTest, OrderingMovesWholeRows) {
     Ordinax *win = window();
-    fillPointRows(win, {{"3", "30", "", "103", "10.5000"},
-                        {"1", "10", "", "101", "11.0000"},
-                        {"2", "20", "", "102", "12.0000"}});
-    win->orderPointsButton->enable();
-    command(ID_ORDER_POINTS_X);
+    loadTestPicture(win, workDir);
+    calibrate(win);
+    // Points clicked at X 3, 1 and 2; the order button puts their whole rows in the order 1, 2, 3.
+    for (int k : {3, 1, 2})
+        addPoint(win, 20 + 16 * k, 130 - 12 * k);
     Table_qvx1 *table = win->curvePointsTable;
-    for (int r = 0; r < 3; r++) {
-        EXPECT_EQ(text(table, r, 0), std::to_string(r + 1));
-        EXPECT_EQ(text(table, r, 1), std::to_string(10 * (r + 1)));
-        EXPECT_EQ(text(table, r, 3), std::to_string(101 + r));
-    }
-    EXPECT_EQ(text(table, 0, 4), "11.0000");
+    std::vector<std::vector<std::string>> clicked(3);
+    for (int r = 0; r < 3; r++)
+        for (int c = 0; c < 5; c++)
+            clicked[r].push_back(cell(table, r, c));
+    ASSERT_TRUE(win->orderPointsButton->isEnabled());
+    press(win->orderPointsButton);
+    for (int r = 0; r < 3; r++)
+        for (int c = 0; c < 5; c++)
+            EXPECT_EQ(cell(table, r, c), clicked[(r + 1) % 3][c]) << r << " " << c;
     EXPECT_EQ(std::string(table->getColumnText(0).text()), "X-value \xE2\x86\x93");
-    EXPECT_EQ(std::string(win->orderPointsButton->getText().text()), "Order Points (x)");
+    EXPECT_EQ(text(win->orderPointsButton), "Order Points (x)");
     EXPECT_FALSE(win->orderPointsButton->isEnabled());
 
     fillPointRows(win, {{"1", "1", "-5"}, {"2", "2", "2"}, {"3", "3", "4"}});
     command(ID_ORDER_POINTS_BY_DIFF);
-    EXPECT_EQ(text(table, 0, 2), "-5");
-    EXPECT_EQ(text(table, 1, 2), "4");
-    EXPECT_EQ(text(table, 2, 2), "2");
-    EXPECT_EQ(text(table, 1, 0), "3");
+    EXPECT_EQ(cell(table, 0, 2), "-5");
+    EXPECT_EQ(cell(table, 1, 2), "4");
+    EXPECT_EQ(cell(table, 2, 2), "2");
+    EXPECT_EQ(cell(table, 1, 0), "3");
 
     win->xyValuesTable->setCellText(0, 0, "2");
     win->xyValuesTable->setCellText(0, 1, "b");
     win->xyValuesTable->setCellText(1, 0, "1");
     win->xyValuesTable->setCellText(1, 1, "a");
     command(ID_ORDER_XY_BY_X);
-    EXPECT_EQ(text(win->xyValuesTable, 0, 1), "a");
+    EXPECT_EQ(cell(win->xyValuesTable, 0, 1), "a");
 }
 
 TEST_F(GuiTest, PasteOnTheXyPageReplacesTheTable) {
@@ -215,15 +241,15 @@ TEST_F(GuiTest, PasteOnTheXyPageReplacesTheTable) {
     command(ID_PASTE);
     for (int r = 0; r < 3; r++)
         for (int c = 0; c < 2; c++)
-            EXPECT_EQ(text(win->xyValuesTable, r, c), text(win->curvePointsTable, r, c));
-    EXPECT_EQ(text(win->xyValuesTable, 5, 0), "") << "the table was cleared first";
+            EXPECT_EQ(cell(win->xyValuesTable, r, c), cell(win->curvePointsTable, r, c));
+    EXPECT_EQ(cell(win->xyValuesTable, 5, 0), "") << "the table was cleared first";
 }
 
 TEST_F(GuiTest, ClearDataKeepsABackupThatRestoreBringsBack) {
     Ordinax *win = window();
     loadTestPicture(win, workDir);
-    calibrate(win);
     EXPECT_EQ(win->curvePointsTable->getItemStipple(0, 0), STIPPLE_CROSSDIAG) << "hatched before data points";
+    calibrate(win);
     addThreePoints(win);
     ASSERT_TRUE(win->clearDataButton->isEnabled());
     ASSERT_TRUE(win->copyXButton->isEnabled());
@@ -237,7 +263,7 @@ TEST_F(GuiTest, ClearDataKeepsABackupThatRestoreBringsBack) {
 
     command(ID_RESTORE_DATA);
     EXPECT_EQ(win->lastPointRow(), 2);
-    EXPECT_EQ(text(win->curvePointsTable, 2, 0), "3.0000");
+    EXPECT_EQ(cell(win->curvePointsTable, 2, 0), "3.0000");
     EXPECT_FALSE(win->restoreDataButton->isEnabled());
     EXPECT_TRUE(win->clearDataButton->isEnabled());
     EXPECT_TRUE(win->copyTableButtons[1]->isEnabled());
@@ -246,8 +272,7 @@ TEST_F(GuiTest, ClearDataKeepsABackupThatRestoreBringsBack) {
 
 TEST_F(GuiTest, OrderWhenCopyingRelabelsTheCopyButtonsAndOrders) {
     Ordinax *win = window();
-    win->autoOrderIncreasingWhenCopying_Chk->setCheck(TRUE);
-    command(ID_ORDER_WHEN_COPYING);
+    toggle(win->autoOrderIncreasingWhenCopying_Chk, true);
     for (FXButton *b : {win->copyTableButtons[0], win->copyTableButtons[1], win->copyXyTableButton})
         EXPECT_EQ(std::string(b->getText().text()), "Copy table (O)");
     EXPECT_EQ(std::string(win->copyTableButtons[1]->getTipText().text()),
@@ -255,9 +280,8 @@ TEST_F(GuiTest, OrderWhenCopyingRelabelsTheCopyButtonsAndOrders) {
     fillPointRows(win, {{"3", "30"}, {"1", "10"}, {"2", "20"}});
     command(ID_COPY_TABLE);
     EXPECT_EQ(clipboardText(win), "1\t10\n2\t20\n3\t30\n");
-    win->autoOrderIncreasingWhenCopying_Chk->setCheck(FALSE);
-    command(ID_ORDER_WHEN_COPYING);
-    EXPECT_EQ(std::string(win->copyXyTableButton->getText().text()), "Copy table");
+    toggle(win->autoOrderIncreasingWhenCopying_Chk, false);
+    EXPECT_EQ(text(win->copyXyTableButton), "Copy table");
 }
 
 TEST_F(GuiTest, PercentDifferenceColumnOfTheXyTableTakesNoTyping) {

@@ -10,44 +10,8 @@
 
 using namespace CommandId;
 
-namespace {
-std::vector<std::string> lines(const std::string &text) {
-    std::vector<std::string> out;
-    std::stringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
-}
-
-std::string key(const std::string &line) {
-    return line.substr(0, line.find('>') + 1);
-}
-
-// The file with the value of every line of `key` replaced (or the line dropped when value is null).
-std::string withValue(const std::string &text, const std::string &lineKey, const char *value) {
-    std::string out;
-    for (const std::string &line : lines(text)) {
-        if (key(line) != lineKey)
-            out += line + "\n";
-        else if (value)
-            out += lineKey + value + "\n";
-    }
-    return out;
-}
-
-std::string cell(Table_qvx1 *table, int row, int column) {
-    return table->cellString(row, column);
-}
-} // namespace
-
 class SettingsFileTest : public GuiTest {
   protected:
-    // The settings file a first start writes at exit.
-    std::string defaultSettings() {
-        window();
-        closeWindow();
-        return readFile(workDir + "/Ordinax.ini");
-    }
     // Opens a data file through the File menu's dialog.
     void openDataFile(const std::string &path) {
         modals->expect(path);
@@ -56,8 +20,8 @@ class SettingsFileTest : public GuiTest {
 };
 
 TEST_F(SettingsFileTest, FirstStartWritesTheSettingsFileAtExit) {
-    const std::string text = defaultSettings();
-    const std::vector<std::string> written = lines(text);
+    const std::string text = firstStartSettings();
+    const std::vector<std::string> written = splitLines(text);
     ASSERT_GT(written.size(), 60u);
     EXPECT_EQ(written[0], "<version>2.81");
     EXPECT_EQ(written[1], "<directoryForUserFiles>" + workDir);
@@ -140,13 +104,13 @@ TEST_F(SettingsFileTest, EveryKeySurvivesARoundTrip) {
         {"<curve_color>", "12 34 56"},
     };
     std::string input;
-    for (const std::string &line : lines(defaultSettings())) {
-        const auto found = changed.find(key(line));
-        if (key(line) == "<magnifiedViewsOnRightSide_MRB>")
+    for (const std::string &line : splitLines(firstStartSettings())) {
+        const auto found = changed.find(settingKey(line));
+        if (settingKey(line) == "<magnifiedViewsOnRightSide_MRB>")
             input += "<magnifiedViewsOnBottom_MRB>1\n";
-        else if (key(line) == "<fitPlotZoneMarkers_real_x>" && line[27] == '0')
+        else if (settingKey(line) == "<fitPlotZoneMarkers_real_x>" && line[27] == '0')
             input += "<fitPlotZoneMarkers_real_x>0 1.250000e+00\n";
-        else if (key(line) == "<fit_order>" && line[11] <= '2')
+        else if (settingKey(line) == "<fit_order>" && line[11] <= '2')
             input += "<fit_order>" + line.substr(11, 1) + " " + std::to_string(line[11] - '0' + 3) + "\n";
         else
             input += found == changed.end() ? line + "\n" : found->first + found->second + "\n";
@@ -166,25 +130,25 @@ TEST_F(SettingsFileTest, EveryKeySurvivesARoundTrip) {
     EXPECT_EQ(std::string(win->recentImageEntries[1]->getText().text()), "/pictures/with space.bmp");
     EXPECT_TRUE(win->clearRecentDataEntry->isEnabled());
     closeWindow();
-    const std::vector<std::string> expected = lines(input),
-                                   written = lines(readFile(workDir + "/Ordinax.ini"));
+    const std::vector<std::string> expected = splitLines(input),
+                                   written = splitLines(readFile(workDir + "/Ordinax.ini"));
     ASSERT_EQ(written.size(), expected.size());
     for (size_t i = 0; i < expected.size(); i++) {
-        if (key(expected[i]) != "<window_x>" && key(expected[i]) != "<window_y>") {
+        if (settingKey(expected[i]) != "<window_x>" && settingKey(expected[i]) != "<window_y>") {
             EXPECT_EQ(written[i], expected[i]);
         }
     }
 }
 
 TEST_F(SettingsFileTest, StartUpRestoresWhatTheUserSees) {
-    std::string text = defaultSettings();
-    text = withValue(text, "<width>", "1000");
-    text = withValue(text, "<height>", "700");
-    text = withValue(text, "<min_x_axisDataPoints_TBL>", "0.5");
-    text = withValue(text, "<colorTol_TF>", "100");
-    text = withValue(text, "<curve_color>", "255 0 0");
-    text = withValue(text, "<proMode_Chk>", "1");
-    text = withValue(text, "<autoFindPoint_Chk>", "0");
+    std::string text = firstStartSettings();
+    text = withSetting(text, "<width>", "1000");
+    text = withSetting(text, "<height>", "700");
+    text = withSetting(text, "<min_x_axisDataPoints_TBL>", "0.5");
+    text = withSetting(text, "<colorTol_TF>", "100");
+    text = withSetting(text, "<curve_color>", "255 0 0");
+    text = withSetting(text, "<proMode_Chk>", "1");
+    text = withSetting(text, "<autoFindPoint_Chk>", "0");
     writeFile("Ordinax.ini", text + "<xyValues>0 7 8\n");
     Ordinax *win = window();
     settle(50);
@@ -206,7 +170,7 @@ TEST_F(SettingsFileTest, TooFewRecognisedLinesFallBackToFirstRunDefaults) {
         for (int i = 1; i < recognised; i++)
             text += "<cursorType>1\n";
         text += "<width>1000\n";
-        writeFile("Ordinax.ini", withValue(text, "<width>", nullptr));
+        writeFile("Ordinax.ini", withSetting(text, "<width>", nullptr));
         Ordinax *win = window();
         settle(50);
         EXPECT_EQ(win->autoFindPoint_Chk->getCheck() == TRUE, recognised == 29) << recognised;
@@ -216,7 +180,7 @@ TEST_F(SettingsFileTest, TooFewRecognisedLinesFallBackToFirstRunDefaults) {
 }
 
 TEST_F(SettingsFileTest, WindowSizeAndStateRules) {
-    const std::string base = defaultSettings();
+    const std::string base = firstStartSettings();
     struct Case {
         const char *width;
         int shownWidth;
@@ -224,7 +188,7 @@ TEST_F(SettingsFileTest, WindowSizeAndStateRules) {
     } cases[] = {{"399", 900, "2"}, {"400", 400, "0"}};
     for (const Case &c : cases) {
         writeFile("Ordinax.ini",
-                  withValue(withValue(base, "<width>", c.width), "<isMinimized>", c.minimized));
+                  withSetting(withSetting(base, "<width>", c.width), "<isMinimized>", c.minimized));
         Ordinax *win = window();
         settle(50);
         EXPECT_EQ(win->getWidth(), c.shownWidth) << c.width;
@@ -234,9 +198,9 @@ TEST_F(SettingsFileTest, WindowSizeAndStateRules) {
 }
 
 TEST_F(SettingsFileTest, EncodingsAndLineEndsReadAlike) {
-    const std::string base = withValue(defaultSettings(), "<excel_cell_TF>", "c9 ");
+    const std::string base = withSetting(firstStartSettings(), "<excel_cell_TF>", "c9 ");
     std::string crlf, utf16 = "\xFF\xFE";
-    for (const std::string &line : lines(base))
+    for (const std::string &line : splitLines(base))
         crlf += line + "\r\n";
     crlf.insert(crlf.find("<excel_cell_TF>") + 15, "\r");
     for (char c : crlf)
@@ -254,13 +218,13 @@ TEST_F(SettingsFileTest, EncodingsAndLineEndsReadAlike) {
 }
 
 TEST_F(SettingsFileTest, DataFileRulesForVersionsOrdersAndRows) {
-    const std::string base = defaultSettings();
-    std::string text = withValue(base, "<version>", nullptr);
-    text = "<_version>1.3\n" + withValue(text, "<numOfDecimalsInCoefficients_LB>", "6");
-    text = withValue(text, "<maxFitOrder_LB>", "14");
-    text = withValue(text, "<fit_order>", nullptr) + "<fit_order>0 5\n<fit_order>7 3\n<fit_order>2 16\n";
+    const std::string base = firstStartSettings();
+    std::string text = withSetting(base, "<version>", nullptr);
+    text = "<_version>1.3\n" + withSetting(text, "<numOfDecimalsInCoefficients_LB>", "6");
+    text = withSetting(text, "<maxFitOrder_LB>", "14");
+    text = withSetting(text, "<fit_order>", nullptr) + "<fit_order>0 5\n<fit_order>7 3\n<fit_order>2 16\n";
     text += "<xyValues>0 1 2\n<xyValues>499 3 4\n<xyValues>500 5 6\n<xyValues>-1 5 6\n<xyValues>1 x 6\n";
-    text = withValue(text, "<directoryForUserFiles>", "/") + "<RecentDataFiles>0 /elsewhere/x.odx\n";
+    text = withSetting(text, "<directoryForUserFiles>", "/") + "<RecentDataFiles>0 /elsewhere/x.odx\n";
     writeFile("rules.odx", text);
     Ordinax *win = window();
     openDataFile(workDir + "/rules.odx");
@@ -301,7 +265,7 @@ TEST_F(SettingsFileTest, HugeAndDamagedFilesChangeNothingTheyShouldNot) {
     EXPECT_EQ(win->xyValuesTable->getNumRows(), 500) << "a huge file is refused: first-run defaults";
     closeWindow();
 
-    std::string text = defaultSettings();
+    std::string text = firstStartSettings();
     const std::string mega(1 << 20, 'b');
     text += "<excel_cell_TF>" + mega + "\n<xyValues>0 1 " + mega + "\n<RecentImageFiles>0 /" + mega + "\n";
     text += std::string("<cursor\0Type>1\n<dataSource>\0\n", 29);
@@ -345,17 +309,19 @@ TEST_F(SettingsFileTest, HugeAndDamagedFilesChangeNothingTheyShouldNot) {
     settle(20);
 }
 
-// Random lines, keys and values through the reader: nothing may crash or leave a control out of its range.
+// Random lines, keys and values through the reader, 500 at a time after a whole settings file: every other
+// batch opened as a data file, the others read by a new start. Nothing may crash or leave a control out of
+// its range.
 TEST_F(SettingsFileTest, RandomLinesAreReadSafely) {
     const char *countText = std::getenv("ORDINAX_RANDOM_SETTING_LINES");
     const long count = countText ? std::strtol(countText, nullptr, 10) : 20000;
+    const std::string settings = firstStartSettings();
     std::vector<std::string> keys;
-    for (const std::string &line : lines(defaultSettings()))
-        keys.push_back(key(line));
+    for (const std::string &line : splitLines(settings))
+        keys.push_back(settingKey(line));
     keys.push_back("<xyValues>");
     keys.push_back("<RecentImageFiles>");
     keys.push_back("<RecentDataFiles>");
-    Ordinax *win = window();
     std::mt19937 random(12345);
     auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     auto number = [&]() -> std::string {
@@ -369,6 +335,7 @@ TEST_F(SettingsFileTest, RandomLinesAreReadSafely) {
             c = static_cast<char>(random());
         return bytes;
     };
+    std::string batch;
     for (long i = 0; i < count; i++) {
         std::string value;
         switch (pick(4)) {
@@ -385,13 +352,21 @@ TEST_F(SettingsFileTest, RandomLinesAreReadSafely) {
             value = std::to_string(pick(1000) / 7.0) + "e" + number();
             break;
         }
-        const std::string k =
-            pick(20) ? keys[static_cast<size_t>(pick(static_cast<int>(keys.size())))] : garbage();
-        win->applySetting(k, value, pick(2) == 0);
-        if (i % 500 == 499)
-            win->applyStoredState(false);
+        batch += (pick(20) ? keys[static_cast<size_t>(pick(static_cast<int>(keys.size())))] : garbage()) +
+                 value + "\n";
+        if (i % 500 != 499 && i != count - 1)
+            continue;
+        if (i / 500 % 2 == 0) {
+            writeFile("random.odx", settings + batch);
+            modals->expect(workDir + "/random.odx");
+            command(ID_OPEN_DATA_FILE);
+        } else {
+            closeWindow();
+            writeFile("Ordinax.ini", settings + batch);
+        }
+        batch.clear();
     }
-    win->applyStoredState(false);
+    Ordinax *win = window();
     for (int order : win->fitOrders)
         EXPECT_TRUE(order >= 1 && order <= 15) << order;
     EXPECT_GE(win->xyValuesTable->getNumRows(), 100);

@@ -1,72 +1,10 @@
 // The program's table and numeric field widgets: pasting clipboard text into a table, and typing into a
 // field.
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstring>
 #include <memory>
 
 #include "GuiFixture.h"
 
-#include <X11/Xlib.h>
-
 namespace {
-// Serves the file's bytes on the X clipboard under the target (xclip stays until stopped).
-class ClipboardText {
-  public:
-    ClipboardText(const std::string &path, const char *target) {
-        pid = fork();
-        if (pid == 0) {
-            freopen("/dev/null", "w", stdout);
-            freopen("/dev/null", "w", stderr);
-            execlp("xclip", "xclip", "-quiet", "-selection", "clipboard", "-t", target, "-i", path.c_str(),
-                   static_cast<char *>(nullptr));
-            _exit(127);
-        }
-        usleep(300000);
-    }
-    ~ClipboardText() {
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-    }
-
-  private:
-    pid_t pid;
-};
-
-// Holds the clipboard inside this program and answers requests for one type only.
-class ClipboardOwner : public FXFrame {
-    FXDECLARE(ClipboardOwner)
-  protected:
-    ClipboardOwner() {}
-
-  public:
-    explicit ClipboardOwner(FXComposite *parent) : FXFrame(parent) {}
-    void offer(FXDragType type, const std::string &bytes) {
-        offered = type;
-        data = bytes;
-        // The toolkit takes the clipboard with the time of its last event, which may be older than the last
-        // owner's (xclip); owning it first with the server's time lets the toolkit's own claim stand.
-        Display *display = static_cast<Display *>(getApp()->getDisplay());
-        XSetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False), id(), CurrentTime);
-        acquireClipboard(&offered, 1);
-    }
-    long onClipboardRequest(FXObject *, FXSelector, void *ptr) {
-        const FXEvent *event = static_cast<const FXEvent *>(ptr);
-        if (event->target != offered)
-            return 0;
-        FXuchar *copy = nullptr;
-        FXMALLOC(&copy, FXuchar, data.size());
-        memcpy(copy, data.data(), data.size());
-        setDNDData(FROM_CLIPBOARD, offered, copy, data.size());
-        return 1;
-    }
-
-  private:
-    FXDragType offered = 0;
-    std::string data;
-};
-
 // A window of its own holding one table of the given size, with (row, 0) selected.
 struct TableWindow {
     TableWindow(FXApp *app, int rows, int columns, int selectedRow) {
@@ -86,28 +24,21 @@ long paste(Table_qvx1 *table) {
 }
 } // namespace
 
-FXDEFMAP(ClipboardOwner)
-ClipboardOwnerMap[] = {
-    FXMAPFUNC(SEL_CLIPBOARD_REQUEST, 0, ClipboardOwner::onClipboardRequest),
-};
-FXIMPLEMENT(ClipboardOwner, FXFrame, ClipboardOwnerMap, ARRAYNUMBER(ClipboardOwnerMap))
-
 TEST_F(GuiTest, PastedClipboardTextReadsCommasAsPeriodsAndSelectsTheBlock) {
     Ordinax *win = window();
-    // UTF-8 comes from another program; UTF-16 and Latin-1 from an owner in this program that offers only
-    // that type.
+    // Another program offers the text as one type only.
     std::string utf16;
     for (char latin1 : std::string("1,5\t2,5\xb0\n3\t4"))
         utf16 += std::string(1, latin1) + '\0';
     struct Case {
-        const char *type;
+        FXDragType type;
         std::string bytes;
         const char *cell01;
     } cases[] = {
-        {"UTF8_STRING", "1,5\t2,5\r\n3\t4", "2.5"},
-        {"STRING", "1,5\t2,5\xb0\r\n3\t4\r\n", "2.5\xc2\xb0"},
-        {"UTF-16", utf16, "2.5\xc2\xb0"},
-        {"UTF-16, odd byte", utf16 + "4", "2.5\xc2\xb0"},
+        {FXWindow::utf8Type, "1,5\t2,5\r\n3\t4", "2.5"},
+        {FXWindow::stringType, "1,5\t2,5\xb0\r\n3\t4\r\n", "2.5\xc2\xb0"},
+        {FXWindow::utf16Type, utf16, "2.5\xc2\xb0"},
+        {FXWindow::utf16Type, utf16 + "4", "2.5\xc2\xb0"}, // an odd last byte is dropped
     };
     for (const Case &c : cases) {
         Table_qvx1 *table = win->xyValuesTable;
@@ -115,18 +46,10 @@ TEST_F(GuiTest, PastedClipboardTextReadsCommasAsPeriodsAndSelectsTheBlock) {
             for (int col = 0; col < 3; col++)
                 table->setCellText(r, col, "");
         table->selectRange(0, 0, 0, 0);
-        if (std::string(c.type) == "UTF8_STRING") {
-            writeFile("clip.txt", c.bytes);
-            ClipboardText offer(workDir + "/clip.txt", c.type);
+        writeFile("clip.txt", c.bytes);
+        {
+            ClipboardOffer offer(workDir + "/clip.txt", app()->getDragTypeName(c.type).text());
             paste(table);
-        } else {
-            ClipboardOwner *owner = new ClipboardOwner(win->imagePage);
-            owner->create();
-            owner->offer(std::string(c.type) == "STRING" ? FXWindow::stringType : FXWindow::utf16Type,
-                         c.bytes);
-            ASSERT_TRUE(owner->hasClipboard());
-            paste(table);
-            delete owner;
         }
         EXPECT_EQ(table->cellString(0, 0), "1.5") << c.type;
         EXPECT_EQ(table->cellString(0, 1), c.cell01) << c.type;
@@ -170,7 +93,7 @@ TEST_F(GuiTest, HugeClipboardPasteIsCutToTheTable) {
     writeFile("huge.txt", text);
     TableWindow host(app(), 10, 3, 0);
     {
-        ClipboardText offer(workDir + "/huge.txt", "UTF8_STRING");
+        ClipboardOffer offer(workDir + "/huge.txt", "UTF8_STRING");
         paste(host.table);
     }
     EXPECT_EQ(host.table->getNumRows(), 10);
