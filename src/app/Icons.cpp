@@ -1,9 +1,9 @@
 // The program's icons, compiled in from GIF pictures and created once.
-#include "app/Ordinax.h"
 #include "icons.h"
+#include "app/Ordinax.h"
 
 void Ordinax::createIcons() {
-    FXApp* app = getApp();
+    FXApp *app = getApp();
     openIcon = new FXGIFIcon(app, icon_open);
     pasteIcon = new FXGIFIcon(app, icon_paste);
     aboutIcon = new FXGIFIcon(app, icon_about);
@@ -23,9 +23,10 @@ void Ordinax::createIcons() {
 }
 
 void Ordinax::deleteIcons() {
-    FXGIFIcon* icons[] = {openIcon,     pasteIcon,         aboutIcon,        undoIcon,      rotateCcw90Icon,
-                          rotateCw90Icon, rotateCcwFineIcon, rotateCwFineIcon, rotateCcwIcon, rotateCwIcon,
-                          saveIcon,     clearIcon,         copyIcon,         orderIcon,     blankIcon,
-                          applicationIcon};
-    for (FXGIFIcon* icon : icons) delete icon;
+    FXGIFIcon *icons[] = {openIcon,        pasteIcon,      aboutIcon,         undoIcon,
+                          rotateCcw90Icon, rotateCw90Icon, rotateCcwFineIcon, rotateCwFineIcon,
+                          rotateCcwIcon,   rotateCwIcon,   saveIcon,          clearIcon,
+                          copyIcon,        orderIcon,      blankIcon,         applicationIcon};
+    for (FXGIFIcon *icon : icons)
+        delete icon;
 }

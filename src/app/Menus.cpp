@@ -26,16 +26,17 @@ void Ordinax::buildMenus() {
     resizeWindowWithNewImage = new FXMenuCheck(optionsMenu, "Resize window with new image");
     resizeWindowWithNewImage->setCheck(TRUE);
     clearAxisDefinitionsWithNewImage = new FXMenuCheck(optionsMenu, "Clear axis definitions with new image");
-    turnOnAutoFindAxisWithNewImage_Chk =
-        new FXMenuCheck(optionsMenu, FXString("Turn on \"") + "Auto-find" + " axis\" after loading new image");
+    turnOnAutoFindAxisWithNewImage_Chk = new FXMenuCheck(optionsMenu, FXString("Turn on \"") + "Auto-find" +
+                                                                          " axis\" after loading new image");
     cornerPointsSameColorAsDataPoints = new FXMenuCheck(
         optionsMenu, "Make the corner points and data points the same color", this, ID_SAME_POINT_COLORS);
     cornerPointsSameColorAsDataPoints->setCheck(TRUE);
-    warnForAxisMinMaxReversed = new FXMenuCheck(optionsMenu, "Show a warning if the axis min/max values are reversed");
+    warnForAxisMinMaxReversed =
+        new FXMenuCheck(optionsMenu, "Show a warning if the axis min/max values are reversed");
     warnForAxisMinMaxReversed->setCheck(TRUE);
     warnForAxisLogScaling_Chk = new FXMenuCheck(
-        optionsMenu, FXStringFormat("Show a warning if the axis scaling should/shouldn't be log (max/min > %.0lf)",
-                                    99.9));
+        optionsMenu,
+        FXStringFormat("Show a warning if the axis scaling should/shouldn't be log (max/min > %.0lf)", 99.9));
     warnForAxisLogScaling_Chk->setCheck(TRUE);
     setNumericFormatDependingOnAxisScaling =
         new FXMenuCheck(optionsMenu,
@@ -45,27 +46,29 @@ void Ordinax::buildMenus() {
     new FXMenuSeparator(optionsMenu);
     FXString lmpTab = lmpTabItem->getText();
     FXString fittingTab = curveFittingTabItem->getText();
-    showLMPStuff_Chk =
-        new FXMenuCheck(optionsMenu, FXStringFormat("Show the \"%s\" tab", lmpTab.trim().text()), this, ID_SHOW_LMP_TAB);
-    hideEqnCoefficientTables_Chk =
-        new FXMenuCheck(optionsMenu,
-                        FXStringFormat("Hide equation coefficient tables on the \"%s\" tab", fittingTab.trim().text()),
-                        this, ID_HIDE_COEFFICIENT_TABLES);
+    showLMPStuff_Chk = new FXMenuCheck(
+        optionsMenu, FXStringFormat("Show the \"%s\" tab", lmpTab.trim().text()), this, ID_SHOW_LMP_TAB);
+    hideEqnCoefficientTables_Chk = new FXMenuCheck(
+        optionsMenu,
+        FXStringFormat("Hide equation coefficient tables on the \"%s\" tab", fittingTab.trim().text()), this,
+        ID_HIDE_COEFFICIENT_TABLES);
     new FXMenuSeparator(optionsMenu);
-    showMagnifiedImageCheck = new FXMenuCheck(optionsMenu, "Show magnified images", this, ID_MAGNIFIER_OPTIONS);
+    showMagnifiedImageCheck =
+        new FXMenuCheck(optionsMenu, "Show magnified images", this, ID_MAGNIFIER_OPTIONS);
     showLineOnMagnifiedImageCheck =
         new FXMenuCheck(optionsMenu, "Show line on the magnified image", this, ID_MAGNIFIER_OPTIONS);
     showScanDirectionMagnifiedImageCheck = new FXMenuCheck(
-        optionsMenu, FXStringFormat("Show the scan direction image when \"%s\" is checked", "Auto-find"), this,
-        ID_MAGNIFIER_OPTIONS);
+        optionsMenu, FXStringFormat("Show the scan direction image when \"%s\" is checked", "Auto-find"),
+        this, ID_MAGNIFIER_OPTIONS);
     new FXMenuSeparator(optionsMenu);
     magnifiedViewsOnRightSide_MRB =
         new FXMenuRadio(optionsMenu, "Magnified views on the right-side", this, ID_MAGNIFIER_RIGHT);
-    magnifiedViewsOnBottom_MRB = new FXMenuRadio(optionsMenu, "Magnified views on the bottom", this, ID_MAGNIFIER_BOTTOM);
+    magnifiedViewsOnBottom_MRB =
+        new FXMenuRadio(optionsMenu, "Magnified views on the bottom", this, ID_MAGNIFIER_BOTTOM);
     if (developerMode) {
         new FXMenuSeparator(optionsMenu);
-        resetDirectoryEntry = new FXMenuCommand(optionsMenu, "Reset directory to default", nullptr, this,
-                                                ID_RESET_DIRECTORY);
+        resetDirectoryEntry =
+            new FXMenuCommand(optionsMenu, "Reset directory to default", nullptr, this, ID_RESET_DIRECTORY);
     }
 
     helpMenu = new FXMenuPane(this);
@@ -80,19 +83,20 @@ void Ordinax::buildMenus() {
     new FXMenuSeparator(fileMenu);
     new FXMenuCommand(fileMenu, "Sava data file", saveIcon, this, ID_SAVE_DATA_FILE);
     new FXMenuSeparator(fileMenu);
-    for (FXMenuCommand*& entry : recentImageEntries) {
+    for (FXMenuCommand *&entry : recentImageEntries) {
         entry = new FXMenuCommand(fileMenu, "", nullptr, this, ID_RECENT_FILE);
         entry->hide();
     }
     new FXMenuSeparator(fileMenu);
-    for (FXMenuCommand*& entry : recentDataEntries) {
+    for (FXMenuCommand *&entry : recentDataEntries) {
         entry = new FXMenuCommand(fileMenu, "", nullptr, this, ID_RECENT_FILE);
         entry->hide();
     }
     new FXMenuSeparator(fileMenu);
     clearRecentImagesEntry =
         new FXMenuCommand(fileMenu, "Clear recent image files list", nullptr, this, ID_CLEAR_RECENT_LIST);
-    clearRecentDataEntry = new FXMenuCommand(fileMenu, "Clear recent data files list", nullptr, this, ID_CLEAR_RECENT_LIST);
+    clearRecentDataEntry =
+        new FXMenuCommand(fileMenu, "Clear recent data files list", nullptr, this, ID_CLEAR_RECENT_LIST);
     clearRecentImagesEntry->disable();
     clearRecentDataEntry->disable();
     new FXMenuSeparator(fileMenu);
@@ -101,9 +105,9 @@ void Ordinax::buildMenus() {
 
 void Ordinax::buildToolBar() {
     toolBar = new FXToolBar(dockSite, toolBarShell, LAYOUT_DOCK_NEXT | LAYOUT_SIDE_TOP | LAYOUT_FILL_X);
-    auto button = [this](const FXString& text, FXIcon* icon, FXSelector id) {
-        return new MenuButtonWin10Style(toolBar, text, icon, this, id, BUTTON_TOOLBAR | FRAME_RAISED, 0, 0, 0, 0, 6,
-                                        6, 6, 6);
+    auto button = [this](const FXString &text, FXIcon *icon, FXSelector id) {
+        return new MenuButtonWin10Style(toolBar, text, icon, this, id, BUTTON_TOOLBAR | FRAME_RAISED, 0, 0, 0,
+                                        0, 6, 6, 6, 6);
     };
     auto separator = [this]() { new FXVerticalSeparator(toolBar, SEPARATOR_GROOVE | LAYOUT_FILL_Y); };
     button("I\tOpen image file", openIcon, ID_OPEN_IMAGE_FILE);
@@ -123,21 +127,23 @@ void Ordinax::buildToolBar() {
     rotationButtons[4] = button("\tRotate image 90 counter-clockwise", rotateCcw90Icon, ID_ROTATE_90_CCW);
     rotationButtons[5] = button("\tRotate image 90 clockwise", rotateCw90Icon, ID_ROTATE_90_CW);
     rotationButtons[6] = button("180\tRotate image 180", nullptr, ID_ROTATE_180);
-    for (FXButton* b : rotationButtons) b->disable();
+    for (FXButton *b : rotationButtons)
+        b->disable();
     rotationButtons[1]->hide();
     rotationButtons[3]->hide();
     rotationLabel = new FXLabel(toolBar, "rotation = 0", nullptr, LAYOUT_CENTER_Y, 0, 0, 0, 0, 2, 2, 2, 2);
     rotationLabel->disable();
 }
 
-long Ordinax::onPageChange(FXObject* sender, FXSelector, void*) {
+long Ordinax::onPageChange(FXObject *sender, FXSelector, void *) {
     switch (mainTabs->getCurrent()) {
     case 3:
         savePlotTitle->enable();
         includeRotationOnImage_Chk->disable();
         // A change of equation tab stays within the page: it needs no refit.
         if (sender == equationTabs)
-            for (FXTextField* field : equationTextFields) field->killSelection();
+            for (FXTextField *field : equationTextFields)
+                field->killSelection();
         else
             showFittingPage();
         break;
@@ -168,12 +174,12 @@ long Ordinax::onPageChange(FXObject* sender, FXSelector, void*) {
     return 1;
 }
 
-long Ordinax::openWebSite(FXObject*, FXSelector, void*) {
+long Ordinax::openWebSite(FXObject *, FXSelector, void *) {
     openInBrowser(AppInfo::webSiteAddress);
     return 1;
 }
 
-long Ordinax::onAbout(FXObject*, FXSelector, void*) {
+long Ordinax::onAbout(FXObject *, FXSelector, void *) {
     AboutWindow about(this, AppInfo::applicationName, AppInfo::version);
     about.execute(PLACEMENT_OWNER);
     return 1;

@@ -3,7 +3,8 @@
 
 using namespace CommandId;
 
-static_assert(static_cast<int>(ID_ABOUT) == static_cast<int>(FXMainWindow::ID_LAST), "our ids start where the main window's own end");
+static_assert(static_cast<int>(ID_ABOUT) == static_cast<int>(FXMainWindow::ID_LAST),
+              "our ids start where the main window's own end");
 
 // clang-format off
 FXDEFMAP(Ordinax) OrdinaxMap[] = {

@@ -2,7 +2,7 @@
 #include "app/AppInfo.h"
 #include "app/Ordinax.h"
 
-int main(int argc, char* argv[]) {
+int main(int argc, char *argv[]) {
     FXApp app(AppInfo::applicationName, AppInfo::vendorName);
     app.init(argc, argv);
     new Ordinax(&app);

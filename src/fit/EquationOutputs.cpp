@@ -113,7 +113,8 @@ long Ordinax::onCopyEquations(FXObject *, FXSelector, void *) {
     equationCopyTable->selectRange(range.firstRow, range.lastRow, range.firstColumn, range.lastColumn, FALSE);
     copySelectionToClipboard(equationCopyTable);
     if (fitType == Lmp && developerMode && larsonMillerConstantHasTwoDecimals(lmpConstant->getText().text()))
-        Dialogs::warning(this, "Round LMP C", "The LMP C has 2 decimals, you may want to round it to 1 decimal.");
+        Dialogs::warning(this, "Round LMP C",
+                         "The LMP C has 2 decimals, you may want to round it to 1 decimal.");
     return 1;
 }
 

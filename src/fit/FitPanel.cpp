@@ -11,7 +11,7 @@ using namespace CommandId;
 
 namespace {
 const char *const kFitTypeNames[fitTypeCount] = {"x vs y",         "ln(x) vs y",   "x vs ln(y)",
-                                      "ln(x) vs ln(y)", "1/x vs ln(y)", "LMP"};
+                                                 "ln(x) vs ln(y)", "1/x vs ln(y)", "LMP"};
 const char *const kDataSourceNames[3] = {"Image", "Xy values", "LMP"};
 const char *const kOverlapEntries[12] = {"      0", "      2", "      4", "      8", "     10", "     15",
                                          "     20", "     30", "     50", "     75", "    100", "    200"};

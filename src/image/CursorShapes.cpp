@@ -8,7 +8,8 @@ template <class Shape> std::vector<uint32_t> paintCursor(int colorIndex, Shape d
     std::vector<uint32_t> pixels(cursorSize * cursorSize, 0);
     for (int r = 0; r < cursorSize; ++r)
         for (int c = 0; c < cursorSize; ++c) {
-            if (!drawn(r, c)) continue;
+            if (!drawn(r, c))
+                continue;
             int i = r * cursorSize + c;
             bool white = colorIndex == cursorWhite || (colorIndex == cursorBlackWhite && i % 2 == 1);
             pixels[i] = white ? 0xFFFFFFFF : 0xFF000000;

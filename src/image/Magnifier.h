@@ -11,8 +11,8 @@ constexpr int magnifiedSize = 60;
 
 // What the two enlargements are made of.
 struct MagnifierSource {
-    const uint32_t* viewPixels = nullptr; // client pixels of the image the view shows
-    const uint32_t* workPixels = nullptr; // client pixels of the working image
+    const uint32_t *viewPixels = nullptr; // client pixels of the image the view shows
+    const uint32_t *workPixels = nullptr; // client pixels of the working image
     PictureGeometry picture;              // size of both, and the view offset
     uint32_t background = 0xFFD4D0C8;     // the main window's background, shown outside the picture
     uint32_t dataColor = 0, referenceColor = 0;
@@ -31,7 +31,7 @@ struct MagnifiedViews {
 
 // Builds both pictures centred on window point (x, y). Returns false, leaving views untouched,
 // when the picture is smaller than 60 x 60 or the centre lies more than 30 pixels outside it.
-bool buildMagnifiedViews(const MagnifierSource& source, int x, int y, MagnifiedViews& views);
+bool buildMagnifiedViews(const MagnifierSource &source, int x, int y, MagnifiedViews &views);
 
 // The scan-direction picture: a grey cross on a darker ground and an arrow in color for
 // direction 0 up, 1 down, 2 left, 3 right (no arrow for other values).

@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <limits>
 
-void applyPaints(uint32_t* pixels, int width, int height, const std::vector<PixelPaint>& paints) {
-    if (!pixels) return;
-    for (const PixelPaint& p : paints)
+void applyPaints(uint32_t *pixels, int width, int height, const std::vector<PixelPaint> &paints) {
+    if (!pixels)
+        return;
+    for (const PixelPaint &p : paints)
         if (p.x >= 0 && p.x < width && p.y >= 0 && p.y < height)
             pixels[static_cast<std::size_t>(p.y) * width + p.x] = p.color;
 }
@@ -20,7 +21,8 @@ void OverlayLog::reset(int width, int height) {
 }
 
 void OverlayLog::add(int x, int y) {
-    if (x < 0 || x >= width_ || y < 0 || y >= height_) return;
+    if (x < 0 || x >= width_ || y < 0 || y >= height_)
+        return;
     uint64_t index = static_cast<uint64_t>(y) * width_ + x;
     if (index > std::numeric_limits<uint32_t>::max()) {
         lost_ = true;
@@ -36,11 +38,12 @@ void OverlayLog::add(int x, int y) {
     }
 }
 
-void OverlayLog::add(const std::vector<PixelPaint>& paints) {
-    for (const PixelPaint& p : paints) add(p.x, p.y);
+void OverlayLog::add(const std::vector<PixelPaint> &paints) {
+    for (const PixelPaint &p : paints)
+        add(p.x, p.y);
 }
 
-bool OverlayLog::erase(const uint32_t* clean, int width, int height, std::vector<PixelPaint>& paints) {
+bool OverlayLog::erase(const uint32_t *clean, int width, int height, std::vector<PixelPaint> &paints) {
     bool restorable = !lost_ && (entries_.empty() || (clean && width == width_ && height == height_));
     if (restorable) {
         paints.reserve(paints.size() + entries_.size());

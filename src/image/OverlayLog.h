@@ -12,7 +12,7 @@ struct PixelPaint {
 
 // Applies paints in order to an ARGB buffer of width x height (index = y * width + x);
 // paints outside the buffer are skipped.
-void applyPaints(uint32_t* pixels, int width, int height, const std::vector<PixelPaint>& paints);
+void applyPaints(uint32_t *pixels, int width, int height, const std::vector<PixelPaint> &paints);
 
 // Every overlay pixel painted since the last erase, as linear indices into the picture.
 // The log grows with the pixels logged; its capacity is width x height entries, and when the
@@ -24,11 +24,11 @@ class OverlayLog {
     void reset(int width, int height);
     // Logs one pixel; pixels outside the picture are ignored.
     void add(int x, int y);
-    void add(const std::vector<PixelPaint>& paints);
+    void add(const std::vector<PixelPaint> &paints);
     // Appends the paints that put the clean picture back under every logged pixel and empties
     // the log. Returns false when that is not enough: pixels were lost to a restart, or clean is
     // missing or not of the picture's size; the caller then restores the whole picture.
-    bool erase(const uint32_t* clean, int width, int height, std::vector<PixelPaint>& paints);
+    bool erase(const uint32_t *clean, int width, int height, std::vector<PixelPaint> &paints);
     // Forgets every entry without painting, for a screen just rebuilt from the clean picture.
     void clear();
 

@@ -3,4 +3,4 @@
 #include <string>
 
 // Hands the address to xdg-open without a shell; the result is not checked. An empty address does nothing.
-void openInBrowser(const std::string& address);
+void openInBrowser(const std::string &address);

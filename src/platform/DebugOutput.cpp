@@ -3,8 +3,9 @@
 
 #include <cstdio>
 
-void debugOutput(const std::string& line) {
+void debugOutput(const std::string &line) {
     std::string text = line;
-    if (text.empty() || text.back() != '\n') text += '\n';
+    if (text.empty() || text.back() != '\n')
+        text += '\n';
     std::fputs(text.c_str(), stderr);
 }

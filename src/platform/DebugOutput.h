@@ -2,4 +2,4 @@
 #pragma once
 #include <string>
 
-void debugOutput(const std::string& line);
+void debugOutput(const std::string &line);

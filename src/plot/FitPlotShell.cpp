@@ -226,8 +226,8 @@ long Ordinax::onFitPlotDrag(FXObject *sender, FXSelector, void *ptr) {
     if (sender != fitCanvas || draggedLimit == -1)
         return 1;
     const FXEvent *event = static_cast<const FXEvent *>(ptr);
-    if (auto value = movedLimitValue(draggedLimit, event->win_x, limitsInUse(), fitPlot->layout(),
-                                     limitRounding())) {
+    if (auto value =
+            movedLimitValue(draggedLimit, event->win_x, limitsInUse(), fitPlot->layout(), limitRounding())) {
         upperLimits[draggedLimit] = *value;
         showLimits(false);
     }

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "app/Ordinax.h"
-#include "tables/ShellSort.h"
 #include "platform/ClipboardOwnership.h"
+#include "tables/ShellSort.h"
 
 using namespace CommandId;
 

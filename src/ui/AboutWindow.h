@@ -4,21 +4,21 @@
 
 class AboutWindow : public FXDialogBox {
     FXDECLARE(AboutWindow)
-protected:
+  protected:
     AboutWindow() {}
 
-public:
+  public:
     enum { ID_LOGO = 62 };
-    AboutWindow(FXWindow* owner, const FXString& applicationName, const FXString& version);
+    AboutWindow(FXWindow *owner, const FXString &applicationName, const FXString &version);
     ~AboutWindow() override;
-    long onPaintLogo(FXObject*, FXSelector, void*);
-    long onClose(FXObject*, FXSelector, void*);
+    long onPaintLogo(FXObject *, FXSelector, void *);
+    long onClose(FXObject *, FXSelector, void *);
 
     // The notice: a year range ending with the given year, the web site and the e-mail address.
     static FXString makerNotice(int currentYear);
 
-private:
-    FXIcon* windowIcon = nullptr;
-    FXCanvas* logoCanvas = nullptr;
-    FXImage* logoImage = nullptr;
+  private:
+    FXIcon *windowIcon = nullptr;
+    FXCanvas *logoCanvas = nullptr;
+    FXImage *logoImage = nullptr;
 };

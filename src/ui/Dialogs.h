@@ -3,9 +3,9 @@
 #include <fx.h>
 
 namespace Dialogs {
-void error(FXWindow* owner, const FXString& caption, const FXString& text);
-void information(FXWindow* owner, const FXString& caption, const FXString& text);
-void warning(FXWindow* owner, const FXString& caption, const FXString& text);
+void error(FXWindow *owner, const FXString &caption, const FXString &text);
+void information(FXWindow *owner, const FXString &caption, const FXString &text);
+void warning(FXWindow *owner, const FXString &caption, const FXString &text);
 // True when the user answers Yes.
-bool question(FXWindow* owner, const FXString& caption, const FXString& text);
+bool question(FXWindow *owner, const FXString &caption, const FXString &text);
 } // namespace Dialogs

@@ -12,7 +12,8 @@ uint32_t highlightColor(uint32_t color) {
         b = b * 85 / 100;
     } else {
         unsigned m = g > r ? g : std::max(r, b);
-        if (r < 50 && g < 50 && b < 50) r = g = b = m + 50;
+        if (r < 50 && g < 50 && b < 50)
+            r = g = b = m + 50;
         unsigned h = m < 100 ? 2 * (10 - static_cast<unsigned>(std::floor(std::sqrt(double(m))))) : 0;
         r = (r * 115 / 100 + h) & 0xFF;
         g = (g * 115 / 100 + h) & 0xFF;

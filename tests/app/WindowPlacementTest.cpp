@@ -17,11 +17,23 @@ TEST(WindowPlacement, ClampsAndCorrects) {
         {3000, 100, 800, 600, 1600, 1200, 2, 0, false, {3000, 100, 800, 600}, {3000, 100, 800, 600}, false},
         {100, 100, 4000, 1300, 1600, 1200, 2, 0, false, {100, 100, 4000, 1300}, {100, 100, 1500, 1100}, true},
         {100, 1300, 800, 600, 1600, 1200, 1, 0, false, {100, 1300, 800, 600}, {100, 50, 800, 600}, true},
-        {-2000, 100, 800, 600, 1600, 1200, 2, -1600, false, {-1550, 100, 800, 600}, {-1550, 100, 800, 600}, false},
+        {-2000,
+         100,
+         800,
+         600,
+         1600,
+         1200,
+         2,
+         -1600,
+         false,
+         {-1550, 100, 800, 600},
+         {-1550, 100, 800, 600},
+         false},
         {100, 100, 5000, 5000, 0, 0, 0, 0, false, {100, 100, 5000, 5000}, {100, 100, 5000, 5000}, false},
     };
-    for (const Case& c : cases) {
-        WindowPlacement p = placeWindow(c.x, c.y, c.w, c.h, c.rootW, c.rootH, c.monitors, c.left, c.minimized);
+    for (const Case &c : cases) {
+        WindowPlacement p =
+            placeWindow(c.x, c.y, c.w, c.h, c.rootW, c.rootH, c.monitors, c.left, c.minimized);
         SCOPED_TRACE(testing::Message() << "x " << c.x << " y " << c.y << " w " << c.w << " h " << c.h);
         EXPECT_EQ(p.first.x, c.first.x);
         EXPECT_EQ(p.first.y, c.first.y);

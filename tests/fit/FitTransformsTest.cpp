@@ -89,7 +89,8 @@ TEST(FitTransforms, TheFirstIllegalRowStopsTheReading) {
     EXPECT_EQ(p.illegalVariable, IllegalVariable::X);
     EXPECT_EQ(p.illegalRow, 5);
     EXPECT_TRUE(p.x.empty());
-    EXPECT_EQ(illegalValuesMessage(p), "Some of your x values are 0 or negative, pick a different plot type.");
+    EXPECT_EQ(illegalValuesMessage(p),
+              "Some of your x values are 0 or negative, pick a different plot type.");
     // The reason and the variable named by the message, for a bad value in row 2.
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {

@@ -9,7 +9,7 @@
 namespace {
 
 // One row of a cursor: '#' black, 'o' white, '.' transparent.
-std::string row(const std::vector<uint32_t>& pixels, int r) {
+std::string row(const std::vector<uint32_t> &pixels, int r) {
     std::string text;
     for (int c = 0; c < cursorSize; ++c) {
         uint32_t p = pixels.at(r * cursorSize + c);
@@ -20,7 +20,8 @@ std::string row(const std::vector<uint32_t>& pixels, int r) {
 
 std::string runs(std::initializer_list<std::pair<char, int>> parts) {
     std::string text;
-    for (auto part : parts) text += std::string(part.second, part.first);
+    for (auto part : parts)
+        text += std::string(part.second, part.first);
     return text;
 }
 
@@ -52,7 +53,7 @@ TEST(CursorShapes, ShapesWithAndWithoutWide) {
         {cursorOutline, true, 30, runs({{'.', 13}, {'#', 1}, {'.', 3}, {'#', 1}, {'.', 13}})},
         {7, false, 14, runs({{'#', 14}, {'.', 3}, {'#', 14}})}, // unknown types are Outline
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         std::vector<uint32_t> pixels = canvasCursorPixels(c.type, cursorBlack, c.wide);
         ASSERT_EQ(pixels.size(), static_cast<size_t>(cursorSize * cursorSize));
         EXPECT_EQ(row(pixels, c.r), c.expected) << "type " << c.type << " wide " << c.wide << " row " << c.r;
@@ -104,5 +105,6 @@ TEST(CursorShapes, StockCrosshairAndAdaptiveChoice) {
         bool white;
     } cases[] = {{0xFF646464, true}, {0xFF656565, false}, {0xFF000000, true}, {0xFFFFFFFF, false},
                  {0xFFFF0000, true}, {0xFF00FF00, false}, {0xFF0000FF, true}, {0x00646464, true}};
-    for (const Case& c : cases) EXPECT_EQ(adaptiveCursorIsWhite(c.pixel), c.white) << std::hex << c.pixel;
+    for (const Case &c : cases)
+        EXPECT_EQ(adaptiveCursorIsWhite(c.pixel), c.white) << std::hex << c.pixel;
 }

@@ -38,7 +38,7 @@ struct Fixture {
     }
 };
 
-uint32_t at(const std::vector<uint32_t>& pixels, int c, int r) {
+uint32_t at(const std::vector<uint32_t> &pixels, int c, int r) {
     return pixels.at(r * magnifiedSize + c);
 }
 
@@ -70,7 +70,7 @@ TEST(Magnifier, NothingWhenFarOutsideOrTooSmall) {
                  {width + 29, 40, true},  {width + 30, 40, false},
                  {50, height + 29, true}, {50, height + 30, false},
                  {INT_MIN / 2, 0, false}, {INT_MAX - offsetX, 0, false}};
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         MagnifiedViews v;
         v.plain = {1};
         EXPECT_EQ(buildMagnifiedViews(f.source, c.ix + offsetX, c.iy + offsetY, v), c.built)
@@ -117,7 +117,7 @@ TEST(Magnifier, LineDrawnAlongItsLongerAxisWithoutItsLargerEnd) {
         // steep: y 30 .. 49, x = floor((y + 420) / 10)
         {45, 30, 47, 50, {{25, 20}, {25, 29}, {26, 30}, {26, 39}}, {{27, 40}, {26, 29}}},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         f.source.lineX1 = c.x1, f.source.lineY1 = c.y1, f.source.lineX2 = c.x2, f.source.lineY2 = c.y2;
         MagnifiedViews v = f.build(50, 40);
         for (auto p : c.on)
@@ -162,11 +162,12 @@ TEST(Magnifier, PointMarkersAroundTheirRelativePositions) {
 namespace {
 
 // The columns of one row that show the arrow colour, as first .. last; -1, -1 when none.
-std::pair<int, int> arrowSpan(const std::vector<uint32_t>& pixels, int row, uint32_t color) {
+std::pair<int, int> arrowSpan(const std::vector<uint32_t> &pixels, int row, uint32_t color) {
     int first = -1, last = -1;
     for (int c = 0; c < magnifiedSize; ++c)
         if (at(pixels, c, row) == color) {
-            if (first < 0) first = c;
+            if (first < 0)
+                first = c;
             last = c;
         }
     for (int c = first; c >= 0 && c <= last; ++c)
@@ -174,10 +175,11 @@ std::pair<int, int> arrowSpan(const std::vector<uint32_t>& pixels, int row, uint
     return {first, last};
 }
 
-std::vector<uint32_t> transposed(const std::vector<uint32_t>& pixels) {
+std::vector<uint32_t> transposed(const std::vector<uint32_t> &pixels) {
     std::vector<uint32_t> out(pixels.size());
     for (int r = 0; r < magnifiedSize; ++r)
-        for (int c = 0; c < magnifiedSize; ++c) out[c * magnifiedSize + r] = pixels[r * magnifiedSize + c];
+        for (int c = 0; c < magnifiedSize; ++c)
+            out[c * magnifiedSize + r] = pixels[r * magnifiedSize + c];
     return out;
 }
 
@@ -193,7 +195,8 @@ TEST(Magnifier, ScanDirectionArrows) {
     } samples[] = {{0, 20, light}, {0, 19, dark},   {0, 39, light},  {0, 40, dark},
                    {20, 0, light}, {20, 40, dark},  {20, 41, light}, {39, 0, light},
                    {40, 25, dark}, {41, 25, light}, {30, 30, dark},  {59, 59, dark}};
-    for (const Sample& s : samples) EXPECT_EQ(at(ground, s.c, s.r), s.expected) << s.r << "," << s.c;
+    for (const Sample &s : samples)
+        EXPECT_EQ(at(ground, s.c, s.r), s.expected) << s.r << "," << s.c;
 
     std::vector<uint32_t> up = scanDirectionPicture(0, color), down = scanDirectionPicture(1, color);
     struct Span {
@@ -202,9 +205,9 @@ TEST(Magnifier, ScanDirectionArrows) {
                    {14, 22, 37}, {15, 29, 30}, {59, 29, 30}},
       downSpans[] = {{0, 29, 30},  {43, 29, 30}, {44, 21, 38}, {45, 22, 37},
                      {46, 22, 37}, {58, 28, 31}, {59, 29, 30}};
-    for (const Span& s : upSpans)
+    for (const Span &s : upSpans)
         EXPECT_EQ(arrowSpan(up, s.row, color), std::make_pair(s.first, s.last)) << s.row;
-    for (const Span& s : downSpans)
+    for (const Span &s : downSpans)
         EXPECT_EQ(arrowSpan(down, s.row, color), std::make_pair(s.first, s.last)) << s.row;
     EXPECT_EQ(at(up, 10, 10), at(ground, 10, 10));
     EXPECT_EQ(scanDirectionPicture(2, color), transposed(up));

@@ -11,7 +11,7 @@ namespace {
 std::vector<uint32_t> noisePicture(int width, int height) {
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
     uint32_t state = 12345;
-    for (uint32_t& p : pixels) {
+    for (uint32_t &p : pixels) {
         state = state * 1103515245u + 12345u;
         p = 0xFF000000u | (state >> 8);
     }
@@ -19,8 +19,8 @@ std::vector<uint32_t> noisePicture(int width, int height) {
 }
 
 // Paints onto the screen picture and logs, as the window does for every overlay.
-void paint(OverlayLog& log, std::vector<uint32_t>& screen, int width, int height,
-           const std::vector<PixelPaint>& paints) {
+void paint(OverlayLog &log, std::vector<uint32_t> &screen, int width, int height,
+           const std::vector<PixelPaint> &paints) {
     applyPaints(screen.data(), width, height, paints);
     log.add(paints);
 }
@@ -62,7 +62,8 @@ TEST(OverlayLog, RestartAsksForTheWholePicture) {
     OverlayLog log;
     log.reset(4, 4); // capacity 16: the count restarts when it exceeds 14
     std::vector<uint32_t> clean(16, 0xFF112233);
-    for (int i = 0; i < 14; ++i) log.add(i % 4, i / 4);
+    for (int i = 0; i < 14; ++i)
+        log.add(i % 4, i / 4);
     EXPECT_EQ(log.count(), 14u);
     EXPECT_FALSE(log.lostPixels());
     log.add(2, 3);
@@ -100,7 +101,8 @@ TEST(OverlayLog, IgnoresPixelsOutsideThePicture) {
     log.add(0, 0); // before any picture
     log.reset(10, 8);
     const int outside[][2] = {{-1, 0}, {10, 0}, {0, 8}, {0, -1}, {INT_MAX, INT_MIN}, {INT_MIN, INT_MAX}};
-    for (auto& p : outside) log.add(p[0], p[1]);
+    for (auto &p : outside)
+        log.add(p[0], p[1]);
     EXPECT_EQ(log.count(), 0u);
     log.add({{9, 7, 0}, {10, 7, 0}});
     EXPECT_EQ(log.count(), 1u);
@@ -113,11 +115,13 @@ TEST(OverlayLog, MemoryFollowsTheLoggedPixelsNotThePicture) {
     OverlayLog log;
     log.reset(4000, 3000);
     EXPECT_EQ(log.memoryBytes(), 0u);
-    for (int i = 0; i < 18000; ++i) log.add(i % 4000, i / 4000);
+    for (int i = 0; i < 18000; ++i)
+        log.add(i % 4000, i / 4000);
     EXPECT_LE(log.memoryBytes(), 2 * 4 * log.count());
     log.reset(30, 20);
     EXPECT_EQ(log.memoryBytes(), 0u);
     for (int round = 0; round < 5; ++round)
-        for (int i = 0; i < 600; ++i) log.add(i % 30, i / 30);
+        for (int i = 0; i < 600; ++i)
+            log.add(i % 30, i / 30);
     EXPECT_LE(log.memoryBytes(), 4u * 600); // never more than one 4-byte entry per picture pixel
 }
