@@ -192,6 +192,12 @@ TEST_F(ImageDecode, ClipboardPicturesDecodeInTheChildWithMessagesForTheUser) {
 
 TEST(DecodingChild, ReadersThatCrashNeverEndOrAnswerBadlyFailWithAReason) {
     const std::vector<uint8_t> bytes = {1, 2, 3};
+    // The address sanitizer catches the signal itself and ends the child without an answer.
+#if defined(__SANITIZE_ADDRESS__)
+    const char *const crashMessage = "The decoder's answer was incomplete.";
+#else
+    const char *const crashMessage = "The decoder stopped on signal 11.";
+#endif
     struct Case {
         const char *what;
         PictureReader reader;
@@ -208,7 +214,7 @@ TEST(DecodingChild, ReadersThatCrashNeverEndOrAnswerBadlyFailWithAReason) {
              raise(SIGSEGV);
              return {};
          },
-         "The decoder stopped on signal 11."},
+         crashMessage},
         {"refusal",
          [](const uint8_t *, size_t) {
              DecodedImage refused;
