@@ -5,17 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "FittedZone.h"
+
 #include <cmath>
 
 namespace {
-
-ZoneFit fitted(std::vector<double> coefficients) {
-    ZoneFit zone;
-    zone.order = static_cast<int>(coefficients.size()) - 1;
-    zone.fitted = true;
-    zone.coefficients = std::move(coefficients);
-    return zone;
-}
 
 // Two order-1 equations meeting 4.25 apart at x = 2.5, with reference zone 0.
 CopyBlockInput twoEquations() {

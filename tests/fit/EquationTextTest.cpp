@@ -7,18 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "FittedZone.h"
+
 #include <cmath>
 #include <limits>
 
 namespace {
-
-ZoneFit fitted(std::vector<double> coefficients) {
-    ZoneFit zone;
-    zone.order = static_cast<int>(coefficients.size()) - 1;
-    zone.fitted = true;
-    zone.coefficients = std::move(coefficients);
-    return zone;
-}
 
 std::string text(int fitType, bool simple, const std::string &cell, const ZoneFit &zone, int decimals = 3) {
     return equationText(zone, {fitType, simple, variableExpression(fitType, simple, cell), decimals});
