@@ -117,7 +117,7 @@ FXDEFMAP(Ordinax) OrdinaxMap[] = {
     FXMAPFUNC(SEL_COMMAND, ID_LMP_TABLE, Ordinax::onLmpTableCommand),
     FXMAPFUNC(SEL_CHANGED, ID_LMP_TABLE, Ordinax::onLmpTableCommand),
     FXMAPFUNC(SEL_KEYPRESS, ID_LMP_TABLE, Ordinax::onLmpTableKey),
-    FXMAPFUNC(SEL_RIGHTBUTTONRELEASE, ID_LMP_TABLE, Ordinax::onXyValuesMenu),
+    FXMAPFUNC(SEL_RIGHTBUTTONRELEASE, ID_LMP_TABLE, Ordinax::onLmpTableMenu),
     FXMAPFUNC(SEL_COMMAND, ID_LMP_CLEAR_TABLE, Ordinax::onClearLmpTable),
     FXMAPFUNC(SEL_COMMAND, ID_LMP_COPY_TABLE, Ordinax::onCopyLmpTable),
     FXMAPFUNC(SEL_MOUSEWHEEL, ID_LMP_CONSTANT, Ordinax::onLmpConstantWheel),

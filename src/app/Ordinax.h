@@ -733,6 +733,7 @@ class Ordinax : public FXMainWindow {
     long onCopyLmpTable(FXObject *, FXSelector, void *);
     long onLmpTableCommand(FXObject *, FXSelector, void *);
     long onLmpTableKey(FXObject *, FXSelector, void *);
+    long onLmpTableMenu(FXObject *, FXSelector, void *);
     long onLmpDeleteRows(FXObject *, FXSelector, void *);
     long onShowLmpTab(FXObject *, FXSelector, void *);
     long onLmpConstantWheel(FXObject *, FXSelector, void *);

@@ -7,6 +7,7 @@
 #include "platform/ClipboardOwnership.h"
 #include "tables/NumberText.h"
 #include "ui/Dialogs.h"
+#include "ui/PopupMenu.h"
 
 using namespace CommandId;
 
@@ -128,10 +129,7 @@ long Ordinax::onEquationTextMenu(FXObject *, FXSelector sel, void *ptr) {
     new FXMenuCommand(&menu, "Copy equation", nullptr, this, ID_EQUATION_TEXT + k);
     new FXMenuSeparator(&menu);
     new FXMenuCommand(&menu, "Cancel");
-    FXint x = event ? event->root_x : 0, y = event ? event->root_y : 0;
-    menu.create();
-    menu.popup(nullptr, x, y);
-    getApp()->runModalWhileShown(&menu);
+    runPopup(getApp(), menu, event, this);
     return 1;
 }
 

@@ -2,6 +2,7 @@
 // data source, the intercept, option and plot controls, the scaling controls with the conversion-factor menu,
 // and the zone limits with their display, distribution and mouse-wheel moves.
 #include "app/Ordinax.h"
+#include "ui/WidgetState.h"
 
 #include <fxkeys.h>
 
@@ -17,13 +18,6 @@ namespace {
 const FXColor kGray = FXRGB(200, 200, 200);
 const FXColor kYellow = FXRGB(255, 255, 0);
 
-void setEnabled(FXWindow *window, bool on) {
-    if (on)
-        window->enable();
-    else
-        window->disable();
-}
-
 // The position of the sender among the widgets, -1 when it is none of them.
 template <class Widget, size_t N> int indexOf(Widget *const (&widgets)[N], const FXObject *sender) {
     for (size_t i = 0; i < N; i++)
@@ -32,10 +26,6 @@ template <class Widget, size_t N> int indexOf(Widget *const (&widgets)[N], const
     return -1;
 }
 
-template <class Widget, size_t N> void checkExactly(Widget *const (&radios)[N], int chosen) {
-    for (size_t i = 0; i < N; i++)
-        radios[i]->setCheck(static_cast<int>(i) == chosen);
-}
 } // namespace
 
 void Ordinax::setOrder(int row, int order) {

@@ -6,40 +6,10 @@
 #include "axis/AxisTransform.h"
 #include "icons.h"
 #include "image/PointTypeLogic.h"
+#include "ui/PopupMenu.h"
+#include "ui/WidgetState.h"
 
 using namespace CommandId;
-
-namespace {
-void setEnabled(FXWindow *window, bool on) {
-    if (on)
-        window->enable();
-    else
-        window->disable();
-}
-
-FXMenuCommand *menuEntry(FXMenuPane *menu, const FXString &text, FXIcon *icon, FXObject *target,
-                         FXSelector id, bool enabled = true) {
-    FXMenuCommand *entry = new FXMenuCommand(menu, text, icon, target, id);
-    setEnabled(entry, enabled);
-    return entry;
-}
-
-// Shows the popup at the event's root position and runs it modally until it closes.
-void runPopup(FXApp *app, FXMenuPane &menu, const FXEvent *event, FXWindow *owner) {
-    FXint x = 0, y = 0;
-    if (event) {
-        x = event->root_x;
-        y = event->root_y;
-    } else {
-        FXuint buttons;
-        owner->getCursorPosition(x, y, buttons);
-        owner->translateCoordinatesTo(x, y, owner->getRoot(), x, y);
-    }
-    menu.create();
-    menu.popup(nullptr, x, y);
-    app->runModalWhileShown(&menu);
-}
-} // namespace
 
 void Ordinax::buildPointTypeControls(FXComposite *parent) {
     pointTypeGroup = new FXGroupBox(parent, "Point type", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X,
@@ -245,14 +215,9 @@ long Ordinax::onCurvePointsMenu(FXObject *, FXSelector, void *ptr) {
     return 1;
 }
 
-// The menu of the xy values table and of the Larson-Miller table (nothing when the pointer moved).
-long Ordinax::onXyValuesMenu(FXObject *sender, FXSelector, void *ptr) {
-    const FXEvent *event = static_cast<const FXEvent *>(ptr);
-    const bool lmp = sender == lmpTable;
-    if (lmp && event && event->moved)
-        return 1;
+long Ordinax::onXyValuesMenu(FXObject *, FXSelector, void *ptr) {
     FXMenuPane menu(this);
-    menuEntry(&menu, "Delete row(s)", nullptr, this, lmp ? ID_LMP_DELETE_ROWS : ID_DELETE_XY_ROWS);
+    menuEntry(&menu, "Delete row(s)", nullptr, this, ID_DELETE_XY_ROWS);
     menuEntry(&menu, "Cancel", nullptr, nullptr, 0);
     runPopup(getApp(), menu, static_cast<const FXEvent *>(ptr), this);
     return 1;

@@ -6,6 +6,7 @@
 #include "io/FileNames.h"
 #include "ui/Dialogs.h"
 #include "ui/ToolkitString.h"
+#include "ui/WidgetState.h"
 
 using namespace CommandId;
 
@@ -115,8 +116,7 @@ long Ordinax::resetDirectory(FXObject *, FXSelector, void *) {
 
 void Ordinax::addRecentFile(const FXString &name, int list) {
     addRecentName(list == 0 ? recentImageFiles : recentDataFiles, toStdString(name));
-    showRecentFiles(0);
-    showRecentFiles(1);
+    showRecentFiles(list);
 }
 
 // Each File-menu entry shows its name (an empty one takes no space); "Clear" is there while a name is.
@@ -126,18 +126,10 @@ void Ordinax::showRecentFiles(int list) {
     bool any = false;
     for (int i = 0; i < recentFileCount; i++) {
         entries[i]->setText(toFXString(names[i]));
-        if (names[i].empty()) {
-            entries[i]->hide();
-        } else {
-            entries[i]->show();
-            any = true;
-        }
+        setShown(entries[i], !names[i].empty());
+        any = any || !names[i].empty();
     }
-    FXMenuCommand *clear = list == 0 ? clearRecentImagesEntry : clearRecentDataEntry;
-    if (any)
-        clear->enable();
-    else
-        clear->disable();
+    setEnabled(list == 0 ? clearRecentImagesEntry : clearRecentDataEntry, any);
     fileMenu->recalc();
 }
 

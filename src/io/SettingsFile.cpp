@@ -11,6 +11,7 @@
 #include "io/TextFile.h"
 #include "platform/DebugOutput.h"
 #include "ui/ToolkitString.h"
+#include "ui/WidgetState.h"
 
 namespace {
 
@@ -472,11 +473,8 @@ bool Ordinax::readSettingsFile(const FXString &path, bool dataFileMode) {
     }
     if (recognised < 30)
         return false;
-    const bool interceptOn = setEqnYIntercept_Chk->getCheck() && setEqnYIntercept_Chk->isEnabled();
-    if (interceptOn)
-        equation_Y_intercept_TF->enable();
-    else
-        equation_Y_intercept_TF->disable();
+    setEnabled(equation_Y_intercept_TF,
+               setEqnYIntercept_Chk->getCheck() && setEqnYIntercept_Chk->isEnabled());
     return true;
 }
 

@@ -1,5 +1,6 @@
 // Bringing every control in line with the state a settings or data file left in members and widgets.
 #include "app/Ordinax.h"
+#include "ui/WidgetState.h"
 
 #include <algorithm>
 
@@ -7,11 +8,6 @@
 
 namespace {
 const FXColor kYellow = FXRGB(255, 255, 0);
-
-template <class Radio, size_t N> void checkExactly(Radio *const (&radios)[N], int chosen) {
-    for (size_t i = 0; i < N; i++)
-        radios[i]->setCheck(static_cast<int>(i) == chosen);
-}
 } // namespace
 
 void Ordinax::applyStoredState(bool startUp) {
@@ -59,10 +55,7 @@ void Ordinax::applyStoredState(bool startUp) {
     applyEquationCount();
     for (int row = 0; row < maxEquations; row++)
         setOrder(row, fitOrders[row]);
-    if (fitType == Lmp && lmp_ZEKA_formatting_Chk->getCheck())
-        excel_cell_TF->disable();
-    else
-        excel_cell_TF->enable();
+    setEnabled(excel_cell_TF, !(fitType == Lmp && lmp_ZEKA_formatting_Chk->getCheck()));
 
     colorAxisTables();
     // The picture stays as it is shown: a fine rotation on it becomes part of the clean picture.

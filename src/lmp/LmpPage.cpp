@@ -7,6 +7,8 @@
 #include "app/Ordinax.h"
 #include "platform/ClipboardOwnership.h"
 #include "ui/Dialogs.h"
+#include "ui/PopupMenu.h"
+#include "ui/WidgetState.h"
 
 using namespace CommandId;
 
@@ -103,9 +105,21 @@ long Ordinax::onClearLmpTable(FXObject *, FXSelector, void *) {
 
 // Rows whose time or stress is below 1e-6 (an empty cell reads as 0) go, from the bottom up.
 void Ordinax::deleteZeroLmpRows() {
-    for (int r = lmpTable->getNumRows() - 1; r >= 0; r--)
-        if (lmpTable->getCellDouble(r, 0) < 1e-6 || lmpTable->getCellDouble(r, 1) < 1e-6)
-            lmpTable->removeRows(r, 1);
+    auto zero = [this](int r) {
+        return lmpTable->getCellDouble(r, 0) < 1e-6 || lmpTable->getCellDouble(r, 1) < 1e-6;
+    };
+    // Each run of such rows goes in one removal (the empty rows below the data are one run).
+    for (int end = lmpTable->getNumRows(); end > 0;) {
+        if (!zero(end - 1)) {
+            end--;
+            continue;
+        }
+        int start = end - 1;
+        while (start > 0 && zero(start - 1))
+            start--;
+        lmpTable->removeRows(start, end - start);
+        end = start;
+    }
     lmpTable->killSelection();
     setRowCount(lmpTable, lmpTableRows);
 }
@@ -166,6 +180,19 @@ void Ordinax::pasteIntoLmpTable() {
         deleteZeroLmpRows();
 }
 
+// Nothing when the pointer moved during the click.
+long Ordinax::onLmpTableMenu(FXObject *, FXSelector, void *ptr) {
+    const FXEvent *event = static_cast<const FXEvent *>(ptr);
+    if (event && event->moved)
+        return 1;
+    FXMenuPane menu(this);
+    menuEntry(&menu, "Delete row(s)", nullptr, this, ID_LMP_DELETE_ROWS);
+    new FXMenuSeparator(&menu);
+    menuEntry(&menu, "Cancel", nullptr, nullptr, 0);
+    runPopup(getApp(), menu, event, this);
+    return 1;
+}
+
 long Ordinax::onLmpDeleteRows(FXObject *, FXSelector, void *) {
     if (!deleteSelectedRows(lmpTable))
         return 0;
@@ -178,12 +205,8 @@ void Ordinax::showLmpControls() {
     const bool shown = showLMPStuff_Chk->getCheck();
     for (FXWindow *window :
          {static_cast<FXWindow *>(lmpTabItem), static_cast<FXWindow *>(lmpPage),
-          static_cast<FXWindow *>(fitTypeRadios[Lmp]), static_cast<FXWindow *>(lmpConstantGroup)}) {
-        if (shown)
-            window->show();
-        else
-            window->hide();
-    }
+          static_cast<FXWindow *>(fitTypeRadios[Lmp]), static_cast<FXWindow *>(lmpConstantGroup)})
+        setShown(window, shown);
     if (!shown && mainTabs->getCurrent() == 2)
         mainTabs->setCurrent(0, FALSE);
     if (!shown && fitType == Lmp) {

@@ -2,6 +2,7 @@
 // type group, and the "Point search" group with its direction, location, "# pts" and search-length controls.
 #include "app/Ordinax.h"
 #include "tracing/TracingControls.h"
+#include "ui/WidgetState.h"
 
 using namespace CommandId;
 
@@ -18,13 +19,6 @@ const char *const locationTips[3] = {"Pick the middle of the curve/point.",
 
 FXHorizontalFrame *controlRow(FXComposite *parent) {
     return new FXHorizontalFrame(parent, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0);
-}
-
-void setEnabled(FXWindow *window, bool on) {
-    if (on)
-        window->enable();
-    else
-        window->disable();
 }
 
 // The index of the sender among the widgets, or 0 when it is none of them.

@@ -179,7 +179,9 @@ TEST_F(LmpTest, DeletingRowsNeedsASelection) {
     EXPECT_EQ(win->handle(win, FXSEL(SEL_COMMAND, ID_LMP_DELETE_ROWS), nullptr), 0);
     EXPECT_EQ(modals->seen.back().caption, "Row Error");
     win->lmpTable->selectRange(0, 1, 0, 5);
-    command(ID_LMP_DELETE_ROWS);
+    modals->expect("Delete row(s)");
+    rightClick(win, win->lmpTable, ID_LMP_TABLE);
+    EXPECT_EQ(modals->seen.back().entries, (std::vector<std::string>{"Delete row(s)", "Cancel"}));
     EXPECT_EQ(cell(win->lmpTable, 0, 0), "7");
     EXPECT_EQ(win->lmpTable->getNumRows(), 1000);
 }
