@@ -509,11 +509,12 @@ def logo_source(pixels):
     values = [c for row in pixels for rgb in row for c in rgb]
     assert len(values) == 64 * 64 * 3
     lines = ["// The About box logo: 64x64 pixels, row by row, red, green, blue. Written by scripts/make-icons.py.",
-             '#include "ui/AboutLogo.h"', "", "const unsigned char aboutLogoRgb[64 * 64 * 3] = {"]
+             '#include "ui/AboutLogo.h"', "", "// clang-format off", "const unsigned char aboutLogoRgb[64 * 64 * 3] = {"]
     per_line = 8 * 3
     for i in range(0, len(values), per_line):
         lines.append("    " + ",".join(str(v) for v in values[i:i + per_line]) + ",")
     lines.append("};")
+    lines.append("// clang-format on")
     return "\n".join(lines) + "\n"
 
 
