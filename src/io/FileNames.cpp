@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "io/SettingsLine.h"
+#include "tables/NumberText.h"
 
 namespace {
 size_t countOf(const std::string &text, const std::string &part) {
@@ -53,7 +53,7 @@ std::string withExtension(const std::string &path, const std::string &extension)
 const char illegalFileNameCharacters[] = "\\:/*?\"<>|\t";
 
 bool fileNameIsIllegal(const std::string &path) {
-    const std::string name = trimSetting(fileNamePart(path));
+    const std::string name = trimWhiteSpace(fileNamePart(path));
     return name.empty() || name.find_first_of(illegalFileNameCharacters) != std::string::npos;
 }
 

@@ -10,13 +10,14 @@
 #include "io/SettingsLine.h"
 #include "io/TextFile.h"
 #include "platform/DebugOutput.h"
+#include "tables/NumberText.h"
 #include "ui/ToolkitString.h"
 #include "ui/WidgetState.h"
 
 namespace {
 
 std::string upperTrimmed(const std::string &value) {
-    std::string text = trimSetting(value);
+    std::string text = trimWhiteSpace(value);
     for (char &c : text)
         if (static_cast<unsigned char>(c) < 0x80)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -116,7 +117,7 @@ SettingRule textField(const char *key, std::function<FXTextField *(Ordinax &)> f
     return {
         key,
         [field, upper](Ordinax &w, const std::string &v, bool) {
-            field(w)->setText(toFXString(upper ? upperTrimmed(v) : trimSetting(v)));
+            field(w)->setText(toFXString(upper ? upperTrimmed(v) : trimWhiteSpace(v)));
             return true;
         },
         [key, field](Ordinax &w, SettingsWriter &out) { out.text(key, toStdString(field(w)->getText())); }};
@@ -128,7 +129,7 @@ SettingRule recentFiles(const char *key, int list) {
             [list](Ordinax &w, const std::string &v, bool dataFileMode) {
                 if (dataFileMode)
                     return false;
-                const std::string value = trimSetting(v);
+                const std::string value = trimWhiteSpace(v);
                 const size_t space = value.find(' ');
                 const int index = readSettingInt(value.substr(0, space));
                 const std::string name = space == std::string::npos ? std::string() : value.substr(space + 1);
@@ -245,7 +246,7 @@ bool readTableRow(Table_qvx1 *table, int columns, const std::string &v) {
     if (fields.size() < static_cast<size_t>(columns) + 1)
         return true;
     for (int c = 0; c < columns; c++)
-        table->setCellText(static_cast<int>(numbers[0]), c, toFXString(trimSetting(fields[c + 1])));
+        table->setCellText(static_cast<int>(numbers[0]), c, toFXString(trimWhiteSpace(fields[c + 1])));
     return true;
 }
 
@@ -254,7 +255,7 @@ void writeTableRows(Table_qvx1 *table, int columns, const char *key, SettingsWri
     for (int row = 0; row < table->getNumRows(); row++) {
         std::vector<std::string> fields;
         for (int c = 0; c < columns; c++) {
-            fields.push_back(trimSetting(table->cellString(row, c)));
+            fields.push_back(trimWhiteSpace(table->cellString(row, c)));
             if (fields.back().empty())
                 return;
         }
@@ -354,7 +355,7 @@ std::vector<SettingRule> buildSettingRules() {
         storedInt("temperatureScale", [](W &w) -> int & { return w.temperatureScale; }),
         {"y_axisScaleFactor",
          [](W &w, const std::string &v, bool) {
-             w.yScaleField->setText(toFXString(trimSetting(v)));
+             w.yScaleField->setText(toFXString(trimWhiteSpace(v)));
              w.yScale = readSettingDouble(v);
              return true;
          },

@@ -84,14 +84,6 @@ std::vector<std::string> settingFields(const std::string &value) {
     return fields;
 }
 
-std::string trimSetting(const std::string &text) {
-    const char *blank = " \t\r\n\v\f";
-    const size_t first = text.find_first_not_of(blank);
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(blank) - first + 1);
-}
-
 void SettingsWriter::line(const char *key, const std::string &value) {
     out += '<';
     out += key;

@@ -32,9 +32,6 @@ int scanSettingNumbers(const std::string &value, const char *pattern, std::vecto
 // The value's space-separated fields, empty fields skipped.
 std::vector<std::string> settingFields(const std::string &value);
 
-// Trims white space (space, tab, CR, LF, VT, FF) at both ends.
-std::string trimSetting(const std::string &text);
-
 // Collects the lines of a settings or data file, each ended by one line feed.
 class SettingsWriter {
   public:

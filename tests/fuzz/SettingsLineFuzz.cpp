@@ -4,6 +4,7 @@
 #include "io/FileNames.h"
 #include "io/SettingsLine.h"
 #include "io/TextLines.h"
+#include "tables/NumberText.h"
 
 #include <algorithm>
 #include <climits>
@@ -47,7 +48,7 @@ void readFields(const std::string &value) {
     }
     check(characters == value.size() - size_t(std::count(value.begin(), value.end(), ' ')));
 
-    const std::string trimmed = trimSetting(value);
+    const std::string trimmed = trimWhiteSpace(value);
     check(trimmed.empty() || (!isBlank(trimmed.front()) && !isBlank(trimmed.back())));
     check(value.find(trimmed) != std::string::npos);
 }

@@ -112,16 +112,6 @@ TEST(SettingsLine, FieldsSplitOnSpacesOnly) {
         EXPECT_EQ(settingFields(c.value), c.fields) << testing::PrintToString(c.value);
 }
 
-TEST(SettingsLine, TrimRemovesWhiteSpaceAtBothEndsOnly) {
-    struct Case {
-        std::string in, out;
-    } cases[] = {
-        {" \t\r\n\v\fa b\f\v\n\r\t ", "a b"}, {"   ", ""}, {"", ""}, {"x", "x"}, {"a\tb", "a\tb"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(trimSetting(c.in), c.out) << testing::PrintToString(c.in);
-}
-
 TEST(SettingsLine, WriterProducesExactLinesEndedByOneLineFeed) {
     SettingsWriter writer;
     writer.text("name", " spaced value ");
