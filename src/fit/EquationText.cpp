@@ -14,13 +14,6 @@ const char *const missingCellText = "You must enter a value for the Excel cell";
 
 namespace {
 
-std::string upperCase(std::string text) {
-    for (char &c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 bool isControl(char c) {
     const unsigned char u = static_cast<unsigned char>(c);
     return u < 0x20 || u == 0x7F;

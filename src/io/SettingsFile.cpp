@@ -1,6 +1,5 @@
 // The settings and data file: one table of keys, in writing order, each with how it is read and written.
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <unordered_map>
 
@@ -15,14 +14,6 @@
 #include "ui/WidgetState.h"
 
 namespace {
-
-std::string upperTrimmed(const std::string &value) {
-    std::string text = trimWhiteSpace(value);
-    for (char &c : text)
-        if (static_cast<unsigned char>(c) < 0x80)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // How one key is read (false when the key is not taken in this mode) and written (any number of lines).
 struct SettingRule {
@@ -117,7 +108,7 @@ SettingRule textField(const char *key, std::function<FXTextField *(Ordinax &)> f
     return {
         key,
         [field, upper](Ordinax &w, const std::string &v, bool) {
-            field(w)->setText(toFXString(upper ? upperTrimmed(v) : trimWhiteSpace(v)));
+            field(w)->setText(toFXString(upper ? upperCase(trimWhiteSpace(v)) : trimWhiteSpace(v)));
             return true;
         },
         [key, field](Ordinax &w, SettingsWriter &out) { out.text(key, toStdString(field(w)->getText())); }};

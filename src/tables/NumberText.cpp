@@ -79,6 +79,13 @@ std::string trimWhiteSpace(const std::string &text) {
     return text.substr(begin, end - begin);
 }
 
+std::string upperCase(std::string text) {
+    for (char &c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
 bool isBlankText(const std::string &text) {
     return skipSpaces(text, 0) == text.size();
 }

@@ -10,6 +10,9 @@ std::string commasToPeriods(std::string text);
 // The text without white space at either end.
 std::string trimWhiteSpace(const std::string &text);
 
+// The text with a..z turned into A..Z (other bytes, UTF-8 ones included, unchanged).
+std::string upperCase(std::string text);
+
 // True when the text is empty or white space only.
 bool isBlankText(const std::string &text);
 
