@@ -145,6 +145,9 @@ class Ordinax : public FXMainWindow {
     // Reads and applies a settings file, or a data file (which leaves the dialog folder and recent lists
     // alone); false when it cannot be read or fewer than 30 of its lines were recognised.
     bool readSettingsFile(const FXString &path, bool dataFileMode);
+    bool applySettingLines(const std::vector<std::string> &lines, bool dataFileMode);
+    // A data file's lines, when it can be read and has 30 lines a data file may hold.
+    bool readDataFileLines(const FXString &path, std::vector<std::string> &lines);
     // Applies one "<key>value" line; false when the key is not taken.
     bool applySetting(const std::string &key, const std::string &value, bool dataFileMode);
     // Writes the whole state; the old file stays untouched when the new one cannot be written completely.

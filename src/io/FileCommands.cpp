@@ -36,15 +36,18 @@ long Ordinax::openFile(FXObject *, FXSelector sel, void *) {
     return 1;
 }
 
+// A file that cannot be used is refused before anything changes: the tables keep the user's values.
 void Ordinax::readDataFile(const FXString &name) {
-    clearXyTable();
-    clearLmpTable();
-    if (readSettingsFile(name, true)) {
-        addRecentFile(name, 1);
-    } else {
+    std::vector<std::string> lines;
+    if (!readDataFileLines(name, lines)) {
         Dialogs::error(this, "Error", "Unknown error reading file");
         addRecentFile("", 1);
+        return;
     }
+    clearXyTable();
+    clearLmpTable();
+    applySettingLines(lines, true);
+    addRecentFile(name, 1);
     applyStoredState(false);
 }
 

@@ -18,34 +18,24 @@ namespace {
 // How one key is read (false when the key is not taken in this mode) and written (any number of lines).
 struct SettingRule {
     const char *key;
-    std::function<bool(Ordinax &, const std::string &value, bool dataFileMode)> read;
+    std::function<void(Ordinax &, const std::string &value)> read;
     std::function<void(Ordinax &, SettingsWriter &)> write;
+    bool userFilesOnly =
+        false; // the dialog folder and recent lists: a data file neither reads nor changes them
 };
 
 SettingRule checkBox(const char *key, FXCheckButton *Ordinax::*box) {
-    return {key,
-            [box](Ordinax &w, const std::string &v, bool) {
-                (w.*box)->setCheck(readSettingFlag(v));
-                return true;
-            },
+    return {key, [box](Ordinax &w, const std::string &v) { (w.*box)->setCheck(readSettingFlag(v)); },
             [key, box](Ordinax &w, SettingsWriter &out) { out.flag(key, (w.*box)->getCheck() == TRUE); }};
 }
 
 SettingRule menuCheck(const char *key, FXMenuCheck *Ordinax::*check) {
-    return {key,
-            [check](Ordinax &w, const std::string &v, bool) {
-                (w.*check)->setCheck(readSettingFlag(v));
-                return true;
-            },
+    return {key, [check](Ordinax &w, const std::string &v) { (w.*check)->setCheck(readSettingFlag(v)); },
             [key, check](Ordinax &w, SettingsWriter &out) { out.flag(key, (w.*check)->getCheck() == TRUE); }};
 }
 
 SettingRule storedInt(const char *key, std::function<int &(Ordinax &)> member) {
-    return {key,
-            [member](Ordinax &w, const std::string &v, bool) {
-                member(w) = readSettingInt(v);
-                return true;
-            },
+    return {key, [member](Ordinax &w, const std::string &v) { member(w) = readSettingInt(v); },
             [key, member](Ordinax &w, SettingsWriter &out) { out.integer(key, member(w)); }};
 }
 
@@ -53,10 +43,9 @@ SettingRule storedInt(const char *key, std::function<int &(Ordinax &)> member) {
 SettingRule viewOption(const char *key, bool Ordinax::*flag, FXMenuCheck *Ordinax::*check,
                        int timesWritten = 1) {
     return {key,
-            [flag, check](Ordinax &w, const std::string &v, bool) {
+            [flag, check](Ordinax &w, const std::string &v) {
                 w.*flag = readSettingFlag(v);
                 (w.*check)->setCheck(w.*flag);
-                return true;
             },
             [key, flag, timesWritten](Ordinax &w, SettingsWriter &out) {
                 for (int i = 0; i < timesWritten; i++)
@@ -67,37 +56,30 @@ SettingRule viewOption(const char *key, bool Ordinax::*flag, FXMenuCheck *Ordina
 // The selected entry of a list box; an index outside the list selects `fallback` (-1: nothing changes).
 SettingRule listIndex(const char *key, FXListBox *Ordinax::*list, int fallback) {
     return {key,
-            [list, fallback](Ordinax &w, const std::string &v, bool) {
+            [list, fallback](Ordinax &w, const std::string &v) {
                 const int index = readSettingInt(v);
                 if (index >= 0 && index < (w.*list)->getNumItems())
                     (w.*list)->setCurrentItem(index);
                 else if (fallback >= 0)
                     (w.*list)->setCurrentItem(fallback);
-                return true;
             },
             [key, list](Ordinax &w, SettingsWriter &out) { out.integer(key, (w.*list)->getCurrentItem()); }};
 }
 
 // The real value of the minimum (row 0) or maximum (row 1) of an axis table.
 SettingRule axisRealValue(const char *key, Table_qvx1 *Ordinax::*table, int row) {
-    return {key,
-            [table, row](Ordinax &w, const std::string &v, bool) {
-                (w.*table)->setCellText(row, 0, toFXString(v));
-                return true;
-            },
-            [key, table, row](Ordinax &w, SettingsWriter &out) {
-                out.text(key, (w.*table)->cellString(row, 0));
-            }};
+    return {
+        key,
+        [table, row](Ordinax &w, const std::string &v) { (w.*table)->setCellText(row, 0, toFXString(v)); },
+        [key, table, row](Ordinax &w, SettingsWriter &out) {
+            out.text(key, (w.*table)->cellString(row, 0));
+        }};
 }
 
 // A text field written as its number and restored through the preset buttons it belongs to.
 SettingRule presetField(const char *key, FXTextField *Ordinax::*field,
                         void (Ordinax::*restore)(const FXString &)) {
-    return {key,
-            [restore](Ordinax &w, const std::string &v, bool) {
-                (w.*restore)(toFXString(v));
-                return true;
-            },
+    return {key, [restore](Ordinax &w, const std::string &v) { (w.*restore)(toFXString(v)); },
             [key, field](Ordinax &w, SettingsWriter &out) {
                 out.integer(key, readSettingInt(toStdString((w.*field)->getText())));
             }};
@@ -107,9 +89,8 @@ SettingRule presetField(const char *key, FXTextField *Ordinax::*field,
 SettingRule textField(const char *key, std::function<FXTextField *(Ordinax &)> field, bool upper) {
     return {
         key,
-        [field, upper](Ordinax &w, const std::string &v, bool) {
+        [field, upper](Ordinax &w, const std::string &v) {
             field(w)->setText(toFXString(upper ? upperCase(trimWhiteSpace(v)) : trimWhiteSpace(v)));
-            return true;
         },
         [key, field](Ordinax &w, SettingsWriter &out) { out.text(key, toStdString(field(w)->getText())); }};
 }
@@ -117,9 +98,7 @@ SettingRule textField(const char *key, std::function<FXTextField *(Ordinax &)> f
 // The name lists of the File menu; a data file neither reads nor changes them.
 SettingRule recentFiles(const char *key, int list) {
     return {key,
-            [list](Ordinax &w, const std::string &v, bool dataFileMode) {
-                if (dataFileMode)
-                    return false;
+            [list](Ordinax &w, const std::string &v) {
                 const std::string value = trimWhiteSpace(v);
                 const size_t space = value.find(' ');
                 const int index = readSettingInt(value.substr(0, space));
@@ -128,29 +107,25 @@ SettingRule recentFiles(const char *key, int list) {
                     (list == 0 ? w.recentImageFiles : w.recentDataFiles)[index] = name;
                     w.showRecentFiles(list);
                 }
-                return true;
             },
             [key, list](Ordinax &w, SettingsWriter &out) {
                 const RecentList &names = list == 0 ? w.recentImageFiles : w.recentDataFiles;
                 for (int i = 0; i < recentFileCount; i++)
                     if (!names[i].empty())
                         out.indexedFields(key, i, {names[i]});
-            }};
+            },
+            true};
 }
 
-bool readDirectory(Ordinax &w, const std::string &v, bool dataFileMode) {
-    if (dataFileMode)
-        return false;
+void readDirectory(Ordinax &w, const std::string &v) {
     const FXString folder = toFXString(v);
     w.directoryForUserFiles = FXStat::isDirectory(folder) ? folder : FXSystem::getCurrentDirectory();
-    return true;
 }
 
-bool readMagnifierPlace(Ordinax &w, const std::string &v, bool bottomKey) {
+void readMagnifierPlace(Ordinax &w, const std::string &v, bool bottomKey) {
     const bool on = readSettingFlag(v);
     (bottomKey ? w.magnifiedViewsOnBottom_MRB : w.magnifiedViewsOnRightSide_MRB)->setCheck(on);
     (bottomKey ? w.magnifiedViewsOnRightSide_MRB : w.magnifiedViewsOnBottom_MRB)->setCheck(!on);
-    return true;
 }
 
 void writeMagnifierPlace(Ordinax &w, SettingsWriter &out) {
@@ -160,44 +135,40 @@ void writeMagnifierPlace(Ordinax &w, SettingsWriter &out) {
         out.flag("magnifiedViewsOnBottom_MRB", true);
 }
 
-bool readRowCount(Ordinax &w, const std::string &v, bool) {
+void readRowCount(Ordinax &w, const std::string &v) {
     for (int i = 0; i < w.numRowsInXYTable_LB->getNumItems(); i++)
         if (toStdString(w.numRowsInXYTable_LB->getItemText(i)) == v) {
             w.numRowsInXYTable_LB->setCurrentItem(i);
             w.resizeXyTables();
             break;
         }
-    return true;
 }
 
-bool readDecimals(Ordinax &w, const std::string &v, bool) {
+void readDecimals(Ordinax &w, const std::string &v) {
     FXListBox *list = w.numOfDecimalsInCoefficients_LB;
     const int index = readSettingInt(v);
     if (index >= 0 && index < list->getNumItems())
         list->setCurrentItem(index);
     if (w.fileVersion < 1.4)
         list->setCurrentItem(4);
-    return true;
 }
 
-bool readAutoFindPoints(Ordinax &w, const std::string &v, bool) {
+void readAutoFindPoints(Ordinax &w, const std::string &v) {
     const int index = readSettingInt(v);
     if (index >= 0 && index < w.numAutoFindPoints_LB->getNumItems()) {
         w.numAutoFindPoints_LB->setCurrentItem(index);
         if (w.workImage)
             w.imageView->setFocus();
     }
-    return true;
 }
 
-bool readZoneMarker(Ordinax &w, const std::string &v, bool) {
+void readZoneMarker(Ordinax &w, const std::string &v) {
     std::vector<double> numbers;
     if (scanSettingNumbers(v, "id", numbers) == 2 && numbers[0] >= 0 && numbers[0] < maxEquations)
         w.upperLimits[static_cast<int>(numbers[0])] = numbers[1];
-    return true;
 }
 
-bool readFitOrder(Ordinax &w, const std::string &v, bool) {
+void readFitOrder(Ordinax &w, const std::string &v) {
     std::vector<double> numbers;
     scanSettingNumbers(v, "ii", numbers);
     numbers.resize(2, 0);
@@ -206,10 +177,9 @@ bool readFitOrder(Ordinax &w, const std::string &v, bool) {
         std::fill(w.fitOrders, w.fitOrders + maxEquations, 1);
     else
         w.fitOrders[index] = order >= 1 && order <= 15 ? order : 2;
-    return true;
 }
 
-bool readCurveColor(Ordinax &w, const std::string &v, bool) {
+void readCurveColor(Ordinax &w, const std::string &v) {
     std::vector<double> numbers;
     if (scanSettingNumbers(v, "iii", numbers) == 3) {
         uint32_t color = 0xFF000000;
@@ -217,7 +187,6 @@ bool readCurveColor(Ordinax &w, const std::string &v, bool) {
             color |= (static_cast<uint32_t>(static_cast<int>(numbers[i])) & 0xFF) << (16 - 8 * i);
         w.showCurveColor(color);
     }
-    return true;
 }
 
 void writeCurveColor(Ordinax &w, SettingsWriter &out) {
@@ -227,18 +196,17 @@ void writeCurveColor(Ordinax &w, SettingsWriter &out) {
 }
 
 // One table row per line: "index text text ..." with a number in each of the table's value columns.
-bool readTableRow(Table_qvx1 *table, int columns, const std::string &v) {
+void readTableRow(Table_qvx1 *table, int columns, const std::string &v) {
     std::vector<double> numbers;
     const std::string pattern = "i" + std::string(static_cast<size_t>(columns), 'd');
     if (scanSettingNumbers(v, pattern.c_str(), numbers) != columns + 1 || numbers[0] < 0 ||
         numbers[0] >= table->getNumRows())
-        return true;
+        return;
     const std::vector<std::string> fields = settingFields(v);
     if (fields.size() < static_cast<size_t>(columns) + 1)
-        return true;
+        return;
     for (int c = 0; c < columns; c++)
         table->setCellText(static_cast<int>(numbers[0]), c, toFXString(trimWhiteSpace(fields[c + 1])));
-    return true;
 }
 
 // The rows from the top up to the first one with an empty value cell.
@@ -254,13 +222,13 @@ void writeTableRows(Table_qvx1 *table, int columns, const char *key, SettingsWri
     }
 }
 
-bool readXyValues(Ordinax &w, const std::string &v, bool) {
+void readXyValues(Ordinax &w, const std::string &v) {
     return readTableRow(w.xyValuesTable, 2, v);
 }
 void writeXyValues(Ordinax &w, SettingsWriter &out) {
     writeTableRows(w.xyValuesTable, 2, "xyValues", out);
 }
-bool readLmpValues(Ordinax &w, const std::string &v, bool) {
+void readLmpValues(Ordinax &w, const std::string &v) {
     return readTableRow(w.lmpTable, 3, v);
 }
 void writeLmpValues(Ordinax &w, SettingsWriter &out) {
@@ -270,47 +238,30 @@ void writeLmpValues(Ordinax &w, SettingsWriter &out) {
 std::vector<SettingRule> buildSettingRules() {
     using W = Ordinax;
     return {
-        {"version",
-         [](W &w, const std::string &v, bool) {
-             w.fileVersion = readSettingDouble(v);
-             return true;
-         },
+        {"version", [](W &w, const std::string &v) { w.fileVersion = readSettingDouble(v); },
          [](W &, SettingsWriter &out) { out.text("version", AppInfo::version); }},
         {"directoryForUserFiles", readDirectory,
          [](W &w, SettingsWriter &out) {
              out.text("directoryForUserFiles", toStdString(w.directoryForUserFiles));
-         }},
-        {"window_x",
-         [](W &w, const std::string &v, bool) {
-             w.restoreGeometry.x = readSettingInt(v);
-             return true;
          },
+         true},
+        {"window_x", [](W &w, const std::string &v) { w.restoreGeometry.x = readSettingInt(v); },
          [](W &w, SettingsWriter &out) { out.integer("window_x", w.getX()); }},
-        {"window_y",
-         [](W &w, const std::string &v, bool) {
-             w.restoreGeometry.y = readSettingInt(v);
-             return true;
-         },
+        {"window_y", [](W &w, const std::string &v) { w.restoreGeometry.y = readSettingInt(v); },
          [](W &w, SettingsWriter &out) { out.integer("window_y", w.getY()); }},
         {"width",
-         [](W &w, const std::string &v, bool) {
+         [](W &w, const std::string &v) {
              const int width = readSettingInt(v);
              w.restoreGeometry.width = width < 400 ? 900 : width;
-             return true;
          },
          [](W &w, SettingsWriter &out) { out.integer("width", w.getWidth()); }},
         {"height",
-         [](W &w, const std::string &v, bool) {
+         [](W &w, const std::string &v) {
              const int height = readSettingInt(v);
              w.restoreGeometry.height = height < 400 ? 800 : height;
-             return true;
          },
          [](W &w, SettingsWriter &out) { out.integer("height", w.getHeight()); }},
-        {"isMinimized",
-         [](W &w, const std::string &v, bool) {
-             w.wasMinimized = readSettingFlag(v);
-             return true;
-         },
+        {"isMinimized", [](W &w, const std::string &v) { w.wasMinimized = readSettingFlag(v); },
          [](W &w, SettingsWriter &out) { out.flag("isMinimized", w.isMinimized()); }},
         storedInt("numberFormatType_x", [](W &w) -> int & { return w.numberFormatType[0]; }),
         storedInt("numberFormatType_y", [](W &w) -> int & { return w.numberFormatType[1]; }),
@@ -320,11 +271,9 @@ std::vector<SettingRule> buildSettingRules() {
         checkBox("roundXvalueToNearestInteger_Chk", &W::roundXvalueToNearestInteger_Chk),
         menuCheck("turnOnAutoFindAxisWithNewImage_Chk", &W::turnOnAutoFindAxisWithNewImage_Chk),
         checkBox("fullAuto_Chk", &W::fullAuto_Chk),
-        {"magnifiedViewsOnRightSide_MRB",
-         [](W &w, const std::string &v, bool) { return readMagnifierPlace(w, v, false); },
+        {"magnifiedViewsOnRightSide_MRB", [](W &w, const std::string &v) { readMagnifierPlace(w, v, false); },
          writeMagnifierPlace},
-        {"magnifiedViewsOnBottom_MRB",
-         [](W &w, const std::string &v, bool) { return readMagnifierPlace(w, v, true); },
+        {"magnifiedViewsOnBottom_MRB", [](W &w, const std::string &v) { readMagnifierPlace(w, v, true); },
          [](W &, SettingsWriter &) {}},
         menuCheck("resizeWindowWithNewImage", &W::resizeWindowWithNewImage),
         menuCheck("clearAxisDefinitionsWithNewImage", &W::clearAxisDefinitionsWithNewImage),
@@ -345,10 +294,9 @@ std::vector<SettingRule> buildSettingRules() {
         checkBox("xAxisIsTemperature_Chk", &W::xAxisIsTemperature_Chk),
         storedInt("temperatureScale", [](W &w) -> int & { return w.temperatureScale; }),
         {"y_axisScaleFactor",
-         [](W &w, const std::string &v, bool) {
+         [](W &w, const std::string &v) {
              w.yScaleField->setText(toFXString(trimWhiteSpace(v)));
              w.yScale = readSettingDouble(v);
-             return true;
          },
          [](W &w, SettingsWriter &out) {
              out.text("y_axisScaleFactor", toStdString(w.yScaleField->getText()));
@@ -442,19 +390,35 @@ const SettingRule *ruleFor(const std::string &key) {
 
 // A damaged file can hold millions of unknown lines: only the first ones are reported.
 constexpr int reportedUnknownLines = 100;
+
+// The rule that takes a key in this mode; none for an unknown key, and for the user-file keys in a data file.
+const SettingRule *takenRule(const std::string &key, bool dataFileMode) {
+    const SettingRule *rule = ruleFor(key);
+    return rule && !(dataFileMode && rule->userFilesOnly) ? rule : nullptr;
+}
+
+int recognisedLineCount(const std::vector<std::string> &lines, bool dataFileMode) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string &line) {
+        return takenRule(splitSettingLine(line).key, dataFileMode) != nullptr;
+    }));
+}
 } // namespace
 
 bool Ordinax::applySetting(const std::string &key, const std::string &value, bool dataFileMode) {
-    const SettingRule *rule = ruleFor(key);
-    if (rule && value.size() > maxSettingValueLength)
-        return true;
-    return rule && rule->read(*this, value, dataFileMode);
+    const SettingRule *rule = takenRule(key, dataFileMode);
+    if (rule && value.size() <= maxSettingValueLength)
+        rule->read(*this, value);
+    return rule != nullptr;
 }
 
 bool Ordinax::readSettingsFile(const FXString &path, bool dataFileMode) {
     std::vector<std::string> lines;
     if (!readTextLines(toStdString(path), lines) || lines.empty())
         return false;
+    return applySettingLines(lines, dataFileMode);
+}
+
+bool Ordinax::applySettingLines(const std::vector<std::string> &lines, bool dataFileMode) {
     int recognised = 0, unknown = 0;
     for (const std::string &line : lines) {
         const SettingLine setting = splitSettingLine(line);
@@ -468,6 +432,10 @@ bool Ordinax::readSettingsFile(const FXString &path, bool dataFileMode) {
     setEnabled(equation_Y_intercept_TF,
                setEqnYIntercept_Chk->getCheck() && setEqnYIntercept_Chk->isEnabled());
     return true;
+}
+
+bool Ordinax::readDataFileLines(const FXString &path, std::vector<std::string> &lines) {
+    return readTextLines(toStdString(path), lines) && recognisedLineCount(lines, true) >= 30;
 }
 
 bool Ordinax::writeSettingsFile(const FXString &path) {

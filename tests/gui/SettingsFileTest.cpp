@@ -244,17 +244,30 @@ TEST_F(SettingsFileTest, DataFileRulesForVersionsOrdersAndRows) {
     EXPECT_EQ(std::string(win->recentDataEntries[0]->getText().text()), workDir + "/rules.odx");
 }
 
-TEST_F(SettingsFileTest, UnreadableDataFileIsReportedAfterClearingTheTables) {
-    window()->xyValuesTable->setCellText(0, 0, "9");
-    writeFile("bad.odx", std::string("\0\0\xFE\xFF", 4) + "<garbage>");
-    modals->expect(workDir + "/bad.odx");
-    modals->expect("OK");
-    command(ID_OPEN_DATA_FILE);
-    ASSERT_EQ(modals->seen.size(), 2u);
-    EXPECT_EQ(modals->seen[1].caption, "Error");
-    EXPECT_EQ(modals->seen[1].text, "Unknown error reading file");
-    EXPECT_EQ(cell(window()->xyValuesTable, 0, 0), "");
-    EXPECT_FALSE(window()->clearRecentDataEntry->isEnabled());
+// A data file that cannot be used is refused before anything changes: the values typed stay.
+TEST_F(SettingsFileTest, AnUnusableDataFileIsRefusedAndTheTablesKeepTheirValues) {
+    fill(window()->xyValuesTable, {{"9", "8"}});
+    std::string shortFile;
+    for (int i = 0; i < 29; i++)
+        shortFile += "<cursorType>1\n";
+    const struct {
+        const char *name;
+        std::string content;
+    } files[] = {{"bad.odx", std::string("\0\0\xFE\xFF", 4) + "<garbage>"},
+                 {"short.odx", shortFile + "<RecentDataFiles>0 /x.odx\n"}};
+    for (const auto &f : files) {
+        writeFile(f.name, f.content);
+        modals->seen.clear();
+        modals->expect(workDir + "/" + f.name);
+        modals->expect("OK");
+        command(ID_OPEN_DATA_FILE);
+        ASSERT_EQ(modals->seen.size(), 2u) << f.name;
+        EXPECT_EQ(modals->seen[1].caption, "Error");
+        EXPECT_EQ(modals->seen[1].text, "Unknown error reading file");
+        EXPECT_EQ(cell(window()->xyValuesTable, 0, 0), "9") << f.name;
+        EXPECT_FALSE(window()->cursorTypeRadios[1]->getCheck()) << "nothing of the file was applied";
+        EXPECT_FALSE(window()->clearRecentDataEntry->isEnabled());
+    }
 }
 
 // Damaged settings files: refused when huge, and otherwise read without harm whatever their lines hold.
